@@ -1,0 +1,11 @@
+#include "Beep.h"
+
+#include <QApplication>
+
+namespace platform {
+
+void beep() {
+    QApplication::beep();
+}
+
+} // namespace platform

@@ -1,0 +1,501 @@
+#include "ClientDataSet.h"
+
+#include "SqlDataSet.h"
+#include "SqlError.h"
+#include "Values.h"
+#include "platform/Win1252.h"
+
+#include <algorithm>
+
+namespace sqlclient {
+
+ClientDataSet::ClientDataSet(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {
+    setObjectName(name_);
+}
+
+ClientDataSet::~ClientDataSet() = default;
+
+void ClientDataSet::setProvider(Provider* provider) {
+    provider_ = provider;
+    if (provider_ && provider_->dataSet())
+        provider_->dataSet()->attachClient(this);
+}
+
+Field* ClientDataSet::addField(const QString& name) {
+    if (Field* f = findField(name))
+        return f;
+    FieldDef def;
+    def.name = name;
+    fields_.push_back(std::make_unique<Field>(*this, def, -1));
+    fields_.back()->persistent_ = true;
+    return fields_.back().get();
+}
+
+Field* ClientDataSet::findField(const QString& name) const {
+    for (const auto& f : fields_)
+        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    return nullptr;
+}
+
+Field* ClientDataSet::fieldByName(const QString& name) const {
+    Field* f = findField(name);
+    if (!f)
+        throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(name_, name));
+    return f;
+}
+
+FieldDefs ClientDataSet::fieldDefs() const { return defs_; }
+
+void ClientDataSet::requireActive() const {
+    if (state_ == State::Inactive)
+        throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+}
+
+void ClientDataSet::setState(State s) {
+    if (s == state_)
+        return;
+    state_ = s;
+    emit stateChanged();
+}
+
+void ClientDataSet::bindFields(const FieldDefs& defs) {
+    // Fields declared ahead keep their objects; so do fields of an earlier
+    // opening, so a pointer taken from fieldByName() never dangles.
+    std::vector<std::unique_ptr<Field>> old = std::move(fields_);
+    fields_.clear();
+    for (int i = 0; i < defs.size(); ++i) {
+        auto it = std::find_if(old.begin(), old.end(), [&](const auto& f) {
+            return f && f->fieldName().compare(defs[i].name, Qt::CaseInsensitive) == 0;
+        });
+        if (it != old.end()) {
+            (*it)->def_ = defs[i];
+            (*it)->index_ = i;
+            fields_.push_back(std::move(*it));
+        } else {
+            fields_.push_back(std::make_unique<Field>(*this, defs[i], i));
+        }
+    }
+    QStringList missing;
+    for (auto& f : old)
+        if (f) {
+            if (f->persistent_)
+                missing << f->fieldName();
+            f->index_ = -1;
+            fields_.push_back(std::move(f));
+        }
+    defs_ = defs;
+    if (!missing.isEmpty())
+        throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(name_, missing.first()));
+}
+
+void ClientDataSet::load(std::vector<QVector<QVariant>>&& rows) {
+    rows_.clear();
+    deleted_.clear();
+    rows_.reserve(rows.size());
+    for (auto& values : rows) {
+        auto row = std::make_unique<Row>();
+        row->original = values;
+        row->values = std::move(values);
+        rows_.push_back(std::move(row));
+    }
+}
+
+void ClientDataSet::open() {
+    if (active())
+        return;
+    if (!provider_)
+        throw DatabaseError(QStringLiteral("%1: Missing data provider or data packet").arg(name_));
+    fire(beforeOpen);
+    std::vector<QVector<QVariant>> rows;
+    const FieldDefs defs = provider_->fetch(rows);
+    bindFields(defs);
+    load(std::move(rows));
+    current_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    modified_ = false;
+    setState(State::Browse);
+    emit rowsChanged();
+    emit scrolled();
+    fire(afterOpen);
+    if (!rows_.empty())
+        fire(afterScroll);
+}
+
+void ClientDataSet::close() {
+    if (!active())
+        return;
+    fire(beforeClose);
+    rows_.clear();
+    deleted_.clear();
+    buffer_.clear();
+    current_ = -1;
+    modified_ = false;
+    bof_ = eof_ = true;
+    setState(State::Inactive);
+    emit rowsChanged();
+    fire(afterClose);
+}
+
+void ClientDataSet::checkBrowseMode() {
+    requireActive();
+    if (!editing())
+        return;
+    emit updateRecord();
+    if (modified_)
+        post();
+    else
+        cancel();
+}
+
+void ClientDataSet::moveTo(int index) {
+    checkBrowseMode();
+    fire(beforeScroll);
+    const int n = int(rows_.size());
+    current_ = n == 0 ? -1 : std::clamp(index, 0, n - 1);
+    emit scrolled();
+    fire(afterScroll);
+}
+
+void ClientDataSet::first() {
+    requireActive();
+    moveTo(0);
+    bof_ = true;
+    eof_ = rows_.empty();
+}
+
+void ClientDataSet::last() {
+    requireActive();
+    moveTo(int(rows_.size()) - 1);
+    eof_ = true;
+    bof_ = rows_.empty();
+}
+
+int ClientDataSet::moveBy(int distance) {
+    requireActive();
+    const int n = int(rows_.size());
+    const int from = current_;
+    const int to = n == 0 ? -1 : std::clamp(from + distance, 0, n - 1);
+    moveTo(to);
+    const int moved = current_ - from;
+    bof_ = distance < 0 && moved != distance;
+    eof_ = distance > 0 && moved != distance;
+    if (n == 0)
+        bof_ = eof_ = true;
+    return moved;
+}
+
+void ClientDataSet::next() { moveBy(1); }
+
+void ClientDataSet::prior() { moveBy(-1); }
+
+int ClientDataSet::recNo() const {
+    if (state_ == State::Insert || current_ < 0)
+        return 0;
+    return current_ + 1;
+}
+
+int ClientDataSet::recordCount() const { return int(rows_.size()); }
+
+void ClientDataSet::beginInsert(bool appending) {
+    requireActive();
+    checkBrowseMode();
+    fire(beforeInsert);
+    fire(beforeScroll);
+    saved_ = current_;
+    insertAt_ = appending ? int(rows_.size()) : std::max(current_, 0);
+    buffer_ = QVector<QVariant>(defs_.size());
+    modified_ = false;
+    bof_ = eof_ = false;
+    setState(State::Insert);
+    emit rowsChanged();
+    emit scrolled();
+    fire(onNewRecord);
+    modified_ = false;
+    fire(afterInsert);
+    fire(afterScroll);
+}
+
+void ClientDataSet::insert() { beginInsert(false); }
+
+void ClientDataSet::append() { beginInsert(true); }
+
+void ClientDataSet::edit() {
+    requireActive();
+    if (editing())
+        return;
+    if (rows_.empty()) {
+        insert();
+        return;
+    }
+    fire(beforeEdit);
+    buffer_ = rows_[size_t(current_)]->values;
+    modified_ = false;
+    setState(State::Edit);
+    fire(afterEdit);
+}
+
+QVariant ClientDataSet::fieldValue(int index) const {
+    requireActive();
+    if (index < 0 || index >= defs_.size())
+        throw DatabaseError(QStringLiteral("%1: Field is not bound to an open column").arg(name_));
+    if (editing())
+        return buffer_[index];
+    if (current_ < 0)
+        return {};
+    return rows_[size_t(current_)]->values[index];
+}
+
+QVariant ClientDataSet::oldFieldValue(int index) const {
+    requireActive();
+    if (index < 0 || index >= defs_.size() || state_ == State::Insert || current_ < 0)
+        return {};
+    return rows_[size_t(current_)]->original[index];
+}
+
+void ClientDataSet::setFieldValue(int index, const QVariant& value) {
+    requireActive();
+    if (!editing())
+        throw DatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
+    if (index < 0 || index >= defs_.size())
+        throw DatabaseError(QStringLiteral("%1: Field is not bound to an open column").arg(name_));
+    buffer_[index] = value;
+    modified_ = true;
+    emit fieldChanged(index);
+}
+
+void ClientDataSet::checkRequired() const {
+    for (int i = 0; i < defs_.size(); ++i)
+        if (defs_[i].required && !buffer_[i].isValid())
+            throw DatabaseError(QStringLiteral("Field '%1' must have a value").arg(defs_[i].name));
+}
+
+void ClientDataSet::post() {
+    requireActive();
+    if (!editing())
+        throw DatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
+    emit updateRecord();
+    fire(beforePost);
+    if (!editing())
+        return; // a handler settled the row itself
+    try {
+        checkRequired();
+    } catch (const SqlError& e) {
+        if (onPostError)
+            onPostError(*this, e);
+        throw;
+    }
+    if (state_ == State::Insert) {
+        auto row = std::make_unique<Row>();
+        row->values = std::move(buffer_);
+        row->original = QVector<QVariant>(defs_.size());
+        row->status = Row::Inserted;
+        row->seq = ++seq_;
+        rows_.insert(rows_.begin() + insertAt_, std::move(row));
+        current_ = insertAt_;
+    } else {
+        Row& row = *rows_[size_t(current_)];
+        bool changed = false;
+        for (int i = 0; i < defs_.size() && !changed; ++i)
+            changed = !sameValue(row.values[i], buffer_[i]);
+        if (changed) {
+            if (row.status == Row::Unchanged) {
+                row.status = Row::Modified;
+                row.seq = ++seq_;
+            }
+            row.values = std::move(buffer_);
+        }
+    }
+    buffer_.clear();
+    modified_ = false;
+    setState(State::Browse);
+    emit rowsChanged();
+    fire(afterPost);
+}
+
+void ClientDataSet::cancel() {
+    if (!editing())
+        return;
+    fire(beforeCancel);
+    const bool wasInsert = state_ == State::Insert;
+    if (wasInsert)
+        fire(beforeScroll);
+    buffer_.clear();
+    modified_ = false;
+    if (wasInsert) {
+        const int n = int(rows_.size());
+        current_ = n == 0 ? -1 : std::clamp(saved_, 0, n - 1);
+        bof_ = eof_ = rows_.empty();
+    }
+    setState(State::Browse);
+    emit rowsChanged();
+    fire(afterCancel);
+    if (wasInsert)
+        fire(afterScroll);
+}
+
+void ClientDataSet::remove() {
+    requireActive();
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    if (rows_.empty())
+        throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(name_));
+    fire(beforeDelete);
+    fire(beforeScroll);
+    auto row = std::move(rows_[size_t(current_)]);
+    rows_.erase(rows_.begin() + current_);
+    if (row->status != Row::Inserted) {
+        // The database still holds the row as it was read.
+        row->values = row->original;
+        row->seq = ++seq_;
+        deleted_.push_back(std::move(row));
+    }
+    buffer_.clear();
+    modified_ = false;
+    const int n = int(rows_.size());
+    if (current_ >= n)
+        current_ = n - 1;
+    bof_ = eof_ = rows_.empty();
+    setState(State::Browse);
+    emit rowsChanged();
+    emit scrolled();
+    fire(afterDelete);
+    fire(afterScroll);
+}
+
+bool ClientDataSet::locate(const QString& fieldNames, const QVariant& values) {
+    requireActive();
+    checkBrowseMode();
+    const QStringList names = fieldNames.split(u';', Qt::SkipEmptyParts);
+    const QVariantList given = names.size() == 1 ? QVariantList{values} : values.toList();
+    if (given.size() != names.size())
+        throw DatabaseError(QStringLiteral("%1: Locate needs one value per field").arg(name_));
+    QVector<int> columns;
+    QVector<QVariant> wanted;
+    for (int i = 0; i < names.size(); ++i) {
+        Field* f = fieldByName(names[i].trimmed());
+        columns << f->index();
+        wanted << f->coerce(given[i]);
+    }
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        bool match = true;
+        for (int i = 0; i < columns.size() && match; ++i)
+            match = sameValue(rows_[r]->values[columns[i]], wanted[i]);
+        if (match) {
+            fire(beforeScroll);
+            current_ = int(r);
+            bof_ = eof_ = false;
+            emit scrolled();
+            fire(afterScroll);
+            return true;
+        }
+    }
+    return false;
+}
+
+int ClientDataSet::changeCount() const {
+    int n = int(deleted_.size());
+    for (const auto& r : rows_)
+        n += r->status != Row::Unchanged;
+    return n;
+}
+
+int ClientDataSet::applyUpdates(int maxErrors) {
+    requireActive();
+    checkBrowseMode();
+    lastErrors_.clear();
+    std::vector<Row*> pending;
+    for (const auto& r : rows_)
+        if (r->status != Row::Unchanged)
+            pending.push_back(r.get());
+    for (const auto& r : deleted_)
+        pending.push_back(r.get());
+    if (pending.empty())
+        return 0;
+    std::sort(pending.begin(), pending.end(), [](const Row* a, const Row* b) { return a->seq < b->seq; });
+    std::vector<Change> changes;
+    for (Row* r : pending) {
+        const bool isDeleted = std::any_of(deleted_.begin(), deleted_.end(), [&](const auto& d) { return d.get() == r; });
+        if (isDeleted)
+            changes.push_back({Change::Delete, nullptr, &r->original});
+        else if (r->status == Row::Inserted)
+            changes.push_back({Change::Insert, &r->values, nullptr});
+        else
+            changes.push_back({Change::Modify, &r->values, &r->original});
+    }
+    const ApplyResult result = provider_->apply(defs_, changes, maxErrors);
+    lastErrors_ = result.errors;
+    if (result.committed) {
+        for (size_t i = 0; i < pending.size(); ++i) {
+            if (!result.written[i])
+                continue;
+            Row* r = pending[i];
+            if (changes[i].kind == Change::Delete) {
+                std::erase_if(deleted_, [&](const auto& d) { return d.get() == r; });
+            } else {
+                r->original = r->values;
+                r->status = Row::Unchanged;
+            }
+        }
+    }
+    return int(result.errors.size());
+}
+
+void ClientDataSet::refresh() {
+    requireActive();
+    checkBrowseMode();
+    if (changeCount() > 0)
+        throw DatabaseError(QStringLiteral("Must apply updates before refreshing data"));
+    QVector<int> keyColumns;
+    for (int i = 0; i < defs_.size(); ++i)
+        if (defs_[i].key)
+            keyColumns << i;
+    QVector<QVariant> currentKey;
+    if (current_ >= 0)
+        for (int c : keyColumns)
+            currentKey << rows_[size_t(current_)]->values[c];
+    std::vector<QVector<QVariant>> rows;
+    const FieldDefs defs = provider_->fetch(rows);
+    bindFields(defs);
+    const int before = current_;
+    load(std::move(rows));
+    const int n = int(rows_.size());
+    current_ = n == 0 ? -1 : std::clamp(before, 0, n - 1);
+    if (!currentKey.isEmpty()) {
+        for (int r = 0; r < n; ++r) {
+            bool match = true;
+            for (int i = 0; i < keyColumns.size() && match; ++i)
+                match = sameValue(rows_[size_t(r)]->values[keyColumns[i]], currentKey[i]);
+            if (match) {
+                current_ = r;
+                break;
+            }
+        }
+    }
+    bof_ = eof_ = rows_.empty();
+    emit rowsChanged();
+    emit scrolled();
+}
+
+int ClientDataSet::visibleRowCount() const { return int(rows_.size()) + (state_ == State::Insert ? 1 : 0); }
+
+int ClientDataSet::currentIndex() const { return state_ == State::Insert ? insertAt_ : current_; }
+
+QVariant ClientDataSet::valueAt(int row, int column) const {
+    if (column < 0 || column >= defs_.size() || row < 0 || row >= visibleRowCount())
+        return {};
+    if (state_ == State::Insert) {
+        if (row == insertAt_)
+            return buffer_[column];
+        if (row > insertAt_)
+            --row;
+    } else if (state_ == State::Edit && row == current_) {
+        return buffer_[column];
+    }
+    return rows_[size_t(row)]->values[column];
+}
+
+} // namespace sqlclient

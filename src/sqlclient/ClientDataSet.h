@@ -1,0 +1,145 @@
+#pragma once
+// The cached rows of a chain, as the classic client data sets of form-based
+// toolkits keep them: open fills the cache through the provider; the screens
+// move, insert, edit, post, cancel and delete rows in the cache; every posted
+// change enters the change log, and nothing reaches the database until
+// applyUpdates() hands the log to the provider. Events fire at the classic
+// points and in the classic order; a handler stops an operation silently by
+// throwing platform::Abort.
+
+#include "Field.h"
+#include "FieldDef.h"
+#include "Provider.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace sqlclient {
+
+class ClientDataSet : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+    using Handler = std::function<void(ClientDataSet&)>;
+
+    explicit ClientDataSet(QString name, QObject* parent = nullptr);
+    ~ClientDataSet() override;
+
+    const QString& name() const { return name_; }
+    void setProvider(Provider* provider);
+    Provider* provider() const { return provider_; }
+
+    // Declares a field before opening (persistent field): the pointer stays
+    // valid across openings; opening fails when the query lacks the column.
+    Field* addField(const QString& name);
+
+    void open();
+    void close();
+    bool active() const { return state_ != State::Inactive; }
+    State state() const { return state_; }
+    bool editing() const { return state_ == State::Edit || state_ == State::Insert; }
+    bool modified() const { return modified_; }
+
+    void first();
+    void prior();
+    void next();
+    void last();
+    int moveBy(int distance);
+    int recNo() const; // 1-based; 0 while inserting or when empty
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+
+    void insert();
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void remove(); // the classic Delete
+    // Locates the row whose fields (names separated by ';') equal values.
+    bool locate(const QString& fieldNames, const QVariant& values);
+
+    // Posts a modified pending row, cancels an unmodified one.
+    void checkBrowseMode();
+
+    int changeCount() const;
+    // Returns the number of changes that failed; see Provider::apply.
+    int applyUpdates(int maxErrors);
+    const std::vector<ApplyError>& lastApplyErrors() const { return lastErrors_; }
+    void refresh();
+
+    const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }
+    Field* findField(const QString& name) const;
+    Field* fieldByName(const QString& name) const; // throws DatabaseError
+    FieldDefs fieldDefs() const;
+
+    // Rows as a grid sees them: the cached rows, plus the pending row while
+    // inserting. currentIndex() is -1 when there is no current row.
+    int visibleRowCount() const;
+    int currentIndex() const;
+    QVariant valueAt(int row, int column) const;
+
+    // Events, in the order the classic data sets fire them.
+    Handler beforeOpen, afterOpen, beforeClose, afterClose;
+    Handler beforeInsert, afterInsert, onNewRecord, beforeEdit, afterEdit;
+    Handler beforePost, afterPost, beforeCancel, afterCancel;
+    Handler beforeDelete, afterDelete, beforeScroll, afterScroll;
+    std::function<void(ClientDataSet&, const SqlError&)> onPostError;
+
+    // Internal to the SQL client: Field reads and writes through these.
+    QVariant fieldValue(int index) const;
+    QVariant oldFieldValue(int index) const;
+    void setFieldValue(int index, const QVariant& value);
+
+signals:
+    void stateChanged();
+    void rowsChanged();        // rows added, removed or re-read
+    void scrolled();           // another row became current
+    void fieldChanged(int index);
+    void updateRecord();       // before post: controls write their text into fields
+
+private:
+    struct Row {
+        QVector<QVariant> values;
+        QVector<QVariant> original;
+        enum Status { Unchanged, Inserted, Modified } status = Unchanged;
+        quint64 seq = 0;
+    };
+
+    void requireActive() const;
+    void requireBrowse();
+    void setState(State s);
+    void fire(const Handler& h) { if (h) h(*this); }
+    void moveTo(int index);
+    void beginInsert(bool appending);
+    void bindFields(const FieldDefs& defs);
+    void load(std::vector<QVector<QVariant>>&& rows);
+    void checkRequired() const;
+
+    QString name_;
+    Provider* provider_ = nullptr;
+    State state_ = State::Inactive;
+    FieldDefs defs_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<std::unique_ptr<Row>> rows_;
+    std::vector<std::unique_ptr<Row>> deleted_;
+    int current_ = -1;
+    int saved_ = -1;     // the current row before an insert
+    int insertAt_ = 0;   // where a pending insert goes
+    QVector<QVariant> buffer_;
+    QVector<QVariant> editOriginal_;
+    bool modified_ = false;
+    bool bof_ = true;
+    bool eof_ = true;
+    quint64 seq_ = 0;
+    std::vector<ApplyError> lastErrors_;
+};
+
+} // namespace sqlclient

@@ -1,0 +1,158 @@
+#include "Connection.h"
+
+#include "FirebirdApi.h"
+#include "Statement.h"
+#include "Transaction.h"
+#include "platform/Win1252.h"
+#include "platform/WindowsPath.h"
+
+#include <QFile>
+
+using namespace Firebird;
+
+namespace sqlclient {
+
+Connection::Connection(QString connectionName) : connectionName_(std::move(connectionName)) {}
+
+Connection::~Connection() {
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+void Connection::setParam(const QString& name, const QString& value) {
+    for (auto it = params_.begin(); it != params_.end(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0) {
+            it.value() = value;
+            return;
+        }
+    params_.insert(name, value);
+}
+
+QString Connection::param(const QString& name) const {
+    for (auto it = params_.begin(); it != params_.end(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
+}
+
+Connection::Target Connection::target(const QString& database) {
+    const qsizetype colon = database.indexOf(u':');
+    if (colon < 0)
+        return {QString(), database};
+    // "C:\..." is a drive letter of this workstation, not a host called C.
+    const bool drive = colon == 1 && database[0].isLetter() && database.size() > 2 &&
+                       (database[2] == u'\\' || database[2] == u'/');
+    if (drive)
+        return {QString(), database};
+    return {database.left(colon), database.mid(colon + 1)};
+}
+
+void Connection::prepareEmbeddedEngine() { fb::prepareEmbeddedEngine(); }
+
+int Connection::dialect() const {
+    bool ok = false;
+    const int d = param(QStringLiteral("SQLDialect")).toInt(&ok);
+    return ok ? d : 3;
+}
+
+QByteArray Connection::transactionParameters() const {
+    QByteArray tpb;
+    tpb.append(char(isc_tpb_version3));
+    tpb.append(char(isc_tpb_write));
+    const QString iso = param(QStringLiteral("Interbase TransIsolation")).toLower();
+    if (iso == u"repeatableread") {
+        tpb.append(char(isc_tpb_concurrency));
+    } else {
+        tpb.append(char(isc_tpb_read_committed));
+        tpb.append(char(isc_tpb_rec_version));
+    }
+    const QString wait = param(QStringLiteral("WaitOnLocks")).toLower();
+    tpb.append(char(wait == u"false" ? isc_tpb_nowait : isc_tpb_wait));
+    return tpb;
+}
+
+void Connection::open() {
+    if (attachment_)
+        return;
+    fb::prepareEmbeddedEngine();
+    const Target t = target(param(QStringLiteral("Database")));
+    const QString where = t.host.isEmpty() ? platform::localPath(t.path) : t.host + u':' + t.path;
+    fb::guarded([&] {
+        fb::Status st;
+        IUtil* util = fb::master()->getUtilInterface();
+        IXpbBuilder* dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        const auto addText = [&](unsigned char tag, const QString& value) {
+            if (!value.isEmpty())
+                dpb->insertString(&st, tag, platform::toWin1252(value).constData());
+        };
+        addText(isc_dpb_user_name, param(QStringLiteral("User_Name")));
+        addText(isc_dpb_password, param(QStringLiteral("Password")));
+        addText(isc_dpb_sql_role_name, param(QStringLiteral("RoleName")));
+        dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
+        dpb->insertInt(&st, isc_dpb_sql_dialect, dialect());
+        IProvider* provider = fb::master()->getDispatcher();
+        try {
+            attachment_ = provider->attachDatabase(&st, QFile::encodeName(where).constData(),
+                                                   dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        } catch (...) {
+            provider->release();
+            dpb->dispose();
+            throw;
+        }
+        provider->release();
+        dpb->dispose();
+    });
+}
+
+void Connection::close() {
+    if (!attachment_)
+        return;
+    IAttachment* a = attachment_;
+    attachment_ = nullptr;
+    keys_.clear();
+    try {
+        fb::Status st;
+        a->detach(&st);
+    } catch (const FbException&) {
+        // A broken link still leaves this side closed.
+        a->release();
+    }
+}
+
+IAttachment* Connection::attachment() {
+    if (!attachment_)
+        open();
+    return attachment_;
+}
+
+int Connection::execute(const QString& sql) {
+    Transaction tr(*this);
+    Statement st(tr, sql);
+    const int rows = st.execute();
+    tr.commit();
+    return rows;
+}
+
+QStringList Connection::primaryKey(const QString& table) {
+    const QString name = platform::asciiUpper(table);
+    if (auto it = keys_.constFind(name); it != keys_.constEnd())
+        return *it;
+    Transaction tr(*this);
+    Statement st(tr, QStringLiteral("select s.RDB$FIELD_NAME from RDB$RELATION_CONSTRAINTS c "
+                                    "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = c.RDB$INDEX_NAME "
+                                    "where c.RDB$RELATION_NAME = ? and c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+                                    "order by s.RDB$FIELD_POSITION"));
+    st.open({name});
+    QStringList columns;
+    QVector<QVariant> row;
+    while (st.fetch(row))
+        columns << row[0].toString().trimmed();
+    st.closeCursor();
+    tr.commit();
+    keys_.insert(name, columns);
+    return columns;
+}
+
+} // namespace sqlclient

@@ -1,0 +1,160 @@
+#include "Field.h"
+
+#include "ClientDataSet.h"
+#include "SqlError.h"
+
+namespace sqlclient {
+
+Field::Field(ClientDataSet& dataSet, FieldDef def, int index)
+    : dataSet_(dataSet), def_(std::move(def)), index_(index) {}
+
+QVariant Field::value() const { return dataSet_.fieldValue(index_); }
+
+QVariant Field::oldValue() const { return dataSet_.oldFieldValue(index_); }
+
+QString Field::textOf(const QVariant& v) {
+    if (!v.isValid())
+        return {};
+    const int t = v.userType();
+    if (t == qMetaTypeId<Decimal>()) {
+        QString s = v.value<Decimal>().toString();
+        if (s.contains(u'.')) {
+            while (s.endsWith(u'0'))
+                s.chop(1);
+            if (s.endsWith(u'.'))
+                s.chop(1);
+        }
+        return s;
+    }
+    if (t == qMetaTypeId<Timestamp>())
+        return v.value<Timestamp>().toString();
+    if (t == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 15);
+    if (t == QMetaType::Bool)
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (t == QMetaType::QByteArray)
+        return QString::fromLatin1(v.toByteArray());
+    return v.toString();
+}
+
+QString Field::asString() const { return textOf(value()); }
+
+int Field::asInteger() const {
+    const QVariant v = value();
+    if (!v.isValid())
+        return 0;
+    const int t = v.userType();
+    if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short)
+        return int(v.toLongLong());
+    if (t == qMetaTypeId<Decimal>())
+        return int(v.value<Decimal>().toInteger());
+    if (t == QMetaType::Double)
+        return int(qRound64(v.toDouble()));
+    bool ok = false;
+    const QString text = textOf(v);
+    const int n = text.toInt(&ok);
+    if (!ok)
+        throw DatabaseError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return n;
+}
+
+double Field::asFloat() const {
+    const QVariant v = value();
+    if (!v.isValid())
+        return 0;
+    if (v.userType() == qMetaTypeId<Decimal>())
+        return v.value<Decimal>().toDouble();
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok)
+        throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(textOf(v)));
+    return d;
+}
+
+Decimal Field::asDecimal() const {
+    const QVariant v = coerce(value());
+    if (!v.isValid())
+        return {};
+    if (v.userType() == qMetaTypeId<Decimal>())
+        return v.value<Decimal>();
+    return Decimal::parse(textOf(v));
+}
+
+QVariant Field::coerce(const QVariant& v) const {
+    if (!v.isValid() || v.isNull())
+        return {};
+    const int t = v.userType();
+    switch (def_.type) {
+    case FieldType::String:
+    case FieldType::FixedChar: {
+        QString s = t == QMetaType::QString ? v.toString() : textOf(v);
+        if (def_.size > 0 && s.size() > def_.size)
+            s.truncate(def_.size);
+        return s;
+    }
+    case FieldType::TextBlob:
+        return t == QMetaType::QString ? v : QVariant(textOf(v));
+    case FieldType::BinaryBlob:
+        return t == QMetaType::QByteArray ? v : QVariant(v.toString().toLatin1());
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::BigInt: {
+        qint64 n;
+        if (t == qMetaTypeId<Decimal>()) {
+            n = v.value<Decimal>().toInteger();
+        } else if (t == QMetaType::QString) {
+            bool ok = false;
+            n = v.toString().trimmed().toLongLong(&ok);
+            if (!ok)
+                throw DatabaseError(QStringLiteral("'%1' is not a valid integer value").arg(v.toString()));
+        } else {
+            n = t == QMetaType::Double ? qRound64(v.toDouble()) : v.toLongLong();
+        }
+        return def_.type == FieldType::BigInt ? QVariant(qlonglong(n)) : QVariant(int(n));
+    }
+    case FieldType::Decimal: {
+        Decimal d;
+        if (t == qMetaTypeId<Decimal>())
+            d = v.value<Decimal>();
+        else if (t == QMetaType::Double || t == QMetaType::Float)
+            d = Decimal::fromDouble(v.toDouble(), def_.scale);
+        else if (t == QMetaType::QString)
+            d = Decimal::parse(v.toString());
+        else
+            d = Decimal::fromInt(v.toLongLong());
+        return QVariant::fromValue(d.rescaled(def_.scale));
+    }
+    case FieldType::Double: {
+        if (t == qMetaTypeId<Decimal>())
+            return v.value<Decimal>().toDouble();
+        bool ok = false;
+        const double d = t == QMetaType::QString ? v.toString().trimmed().replace(u',', u'.').toDouble(&ok)
+                                                 : v.toDouble(&ok);
+        if (!ok)
+            throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(v.toString()));
+        return d;
+    }
+    case FieldType::Timestamp:
+        if (t == qMetaTypeId<Timestamp>())
+            return v;
+        return QVariant::fromValue(Timestamp::fromDateTime(v.toDateTime()));
+    case FieldType::Date:
+        return v.toDate();
+    case FieldType::Time:
+        return v.toTime();
+    case FieldType::Boolean:
+        return v.toBool();
+    }
+    return v;
+}
+
+void Field::setValue(const QVariant& value) { dataSet_.setFieldValue(index_, coerce(value)); }
+
+void Field::setAsString(const QString& text) {
+    if (text.isEmpty() && !def_.isText() && def_.type != FieldType::TextBlob)
+        setValue(QVariant());
+    else
+        setValue(text);
+}
+
+} // namespace sqlclient

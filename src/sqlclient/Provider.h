@@ -1,0 +1,74 @@
+#pragma once
+// The second link of a chain: runs the SQL data set's command text into a
+// packet of rows, and turns the cached changes back into INSERT, UPDATE and
+// DELETE statements on the table the rows come from. Key only mode names
+// the key columns in the WHERE clause, All mode every column but blobs;
+// either way with the values from before the edit, and "col IS NULL" for a
+// null. An UPDATE sets only the columns that changed.
+
+#include "FieldDef.h"
+#include "SqlError.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <vector>
+
+namespace sqlclient {
+
+class SqlDataSet;
+
+enum class UpdateMode { KeyOnly, All };
+
+struct Change {
+    enum Kind { Insert, Modify, Delete } kind;
+    const QVector<QVariant>* values;   // the row now (Insert, Modify)
+    const QVector<QVariant>* original; // the row as last read or written (Modify, Delete)
+};
+
+struct ApplyError {
+    int change;    // index in the list handed to apply()
+    int code;      // Firebird's error code, 0 for the client's own errors
+    QString message;
+};
+
+struct ApplyResult {
+    bool committed = false;
+    std::vector<bool> written;
+    std::vector<ApplyError> errors;
+};
+
+class Provider {
+public:
+    Provider(QString name, SqlDataSet* dataSet, UpdateMode mode = UpdateMode::KeyOnly);
+
+    const QString& name() const { return name_; }
+    SqlDataSet* dataSet() const { return dataSet_; }
+    UpdateMode updateMode() const { return mode_; }
+    void setUpdateMode(UpdateMode mode) { mode_ = mode; }
+
+    // Runs the command text; fills rows and returns the columns with their
+    // key marks (the primary key of the table the rows come from).
+    FieldDefs fetch(std::vector<QVector<QVariant>>& rows);
+
+    // Writes the changes in one transaction. Stops and rolls back as soon as
+    // more changes failed than maxErrors allows (0: any; -1: no limit).
+    ApplyResult apply(const FieldDefs& defs, const std::vector<Change>& changes, int maxErrors);
+
+    // The statement a change becomes, with its parameters in order.
+    struct Sql {
+        QString text;
+        QVector<QVariant> params;
+    };
+    Sql statementFor(const FieldDefs& defs, const Change& change) const;
+    static QString updateTable(const FieldDefs& defs);
+
+private:
+    QString name_;
+    SqlDataSet* dataSet_;
+    UpdateMode mode_;
+};
+
+} // namespace sqlclient

@@ -1,0 +1,358 @@
+#include "Statement.h"
+
+#include "Connection.h"
+#include "FirebirdApi.h"
+#include "Transaction.h"
+#include "Values.h"
+#include "platform/Win1252.h"
+
+#include <cstring>
+#include <limits>
+
+using namespace Firebird;
+
+namespace sqlclient {
+namespace {
+
+FieldType typeOf(unsigned sqlType, int subType, int scale) {
+    switch (sqlType) {
+    case SQL_TEXT: return FieldType::FixedChar;
+    case SQL_VARYING: return FieldType::String;
+    case SQL_SHORT: return scale < 0 ? FieldType::Decimal : FieldType::SmallInt;
+    case SQL_LONG: return scale < 0 ? FieldType::Decimal : FieldType::Integer;
+    case SQL_INT64: return (scale < 0 || subType == 1 || subType == 2) ? FieldType::Decimal : FieldType::BigInt;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return FieldType::Double;
+    case SQL_TIMESTAMP: return FieldType::Timestamp;
+    case SQL_TYPE_DATE: return FieldType::Date;
+    case SQL_TYPE_TIME: return FieldType::Time;
+    case SQL_BLOB: return subType == 1 ? FieldType::TextBlob : FieldType::BinaryBlob;
+    case SQL_BOOLEAN: return FieldType::Boolean;
+    default: throw DatabaseError(QStringLiteral("Unsupported column type %1").arg(sqlType));
+    }
+}
+
+const QDate kEpoch(1858, 11, 17);
+
+QByteArray textBytes(const QVariant& v) {
+    if (v.userType() == QMetaType::QByteArray)
+        return v.toByteArray();
+    if (v.userType() == qMetaTypeId<Decimal>())
+        return v.value<Decimal>().toString().toLatin1();
+    return platform::toWin1252(v.toString());
+}
+
+Decimal decimalOf(const QVariant& v, int scale) {
+    const int t = v.userType();
+    if (t == qMetaTypeId<Decimal>())
+        return v.value<Decimal>().rescaled(scale);
+    if (t == QMetaType::Double || t == QMetaType::Float)
+        return Decimal::fromDouble(v.toDouble(), scale);
+    if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::UInt || t == QMetaType::Short ||
+        t == QMetaType::Bool)
+        return Decimal::fromInt(v.toLongLong()).rescaled(scale);
+    return Decimal::parse(v.toString()).rescaled(scale);
+}
+
+} // namespace
+
+struct Statement::Impl {
+    Transaction& tr;
+    IStatement* stmt = nullptr;
+    IMessageMetadata* outMeta = nullptr;
+    IMessageMetadata* inMeta = nullptr;
+    IResultSet* cursor = nullptr;
+    QByteArray outBuf;
+    QByteArray inBuf;
+    FieldDefs columns;
+    struct Col {
+        unsigned type, length, offset, nullOffset, charset;
+        int scale, subType;
+    };
+    QVector<Col> outCols;
+
+    explicit Impl(Transaction& t) : tr(t) {}
+
+    static QVector<Col> describe(IMessageMetadata* meta) {
+        fb::Status st;
+        QVector<Col> cols;
+        const unsigned n = meta->getCount(&st);
+        cols.reserve(int(n));
+        for (unsigned i = 0; i < n; ++i)
+            cols.push_back({meta->getType(&st, i) & ~1u, meta->getLength(&st, i), meta->getOffset(&st, i),
+                            meta->getNullOffset(&st, i), meta->getCharSet(&st, i), meta->getScale(&st, i),
+                            meta->getSubType(&st, i)});
+        return cols;
+    }
+
+    QByteArray readBlob(const ISC_QUAD& id) {
+        fb::Status st;
+        IBlob* blob = tr.connection().attachment()->openBlob(&st, tr.handle(), const_cast<ISC_QUAD*>(&id), 0, nullptr);
+        QByteArray data;
+        char chunk[32768];
+        for (;;) {
+            unsigned got = 0;
+            const int r = blob->getSegment(&st, sizeof chunk, chunk, &got);
+            if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
+                data.append(chunk, got);
+            else
+                break;
+        }
+        blob->close(&st);
+        return data;
+    }
+
+    ISC_QUAD writeBlob(const QByteArray& data) {
+        fb::Status st;
+        ISC_QUAD id;
+        IBlob* blob = tr.connection().attachment()->createBlob(&st, tr.handle(), &id, 0, nullptr);
+        for (qsizetype pos = 0; pos < data.size(); pos += 32768) {
+            const unsigned len = unsigned(std::min<qsizetype>(32768, data.size() - pos));
+            blob->putSegment(&st, len, data.constData() + pos);
+        }
+        blob->close(&st);
+        return id;
+    }
+
+    QVariant read(const Col& c, int index) {
+        const char* buf = outBuf.constData();
+        if (*reinterpret_cast<const short*>(buf + c.nullOffset))
+            return {};
+        const char* p = buf + c.offset;
+        switch (c.type) {
+        case SQL_TEXT:
+            return platform::fromWin1252(p, c.length);
+        case SQL_VARYING: {
+            const auto len = *reinterpret_cast<const unsigned short*>(p);
+            return platform::fromWin1252(p + 2, len);
+        }
+        case SQL_SHORT: {
+            const short v = *reinterpret_cast<const short*>(p);
+            return c.scale < 0 ? QVariant::fromValue(Decimal(v, -c.scale)) : QVariant(int(v));
+        }
+        case SQL_LONG: {
+            const int v = *reinterpret_cast<const int*>(p);
+            return c.scale < 0 ? QVariant::fromValue(Decimal(v, -c.scale)) : QVariant(v);
+        }
+        case SQL_INT64: {
+            qint64 v;
+            std::memcpy(&v, p, sizeof v);
+            if (columns[index].type == FieldType::Decimal)
+                return QVariant::fromValue(Decimal(v, -c.scale));
+            return QVariant(qlonglong(v));
+        }
+        case SQL_FLOAT: return double(*reinterpret_cast<const float*>(p));
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: {
+            double v;
+            std::memcpy(&v, p, sizeof v);
+            return v;
+        }
+        case SQL_TIMESTAMP: {
+            const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(p);
+            return QVariant::fromValue(Timestamp{int(ts->timestamp_date), unsigned(ts->timestamp_time)});
+        }
+        case SQL_TYPE_DATE: return kEpoch.addDays(*reinterpret_cast<const ISC_DATE*>(p));
+        case SQL_TYPE_TIME:
+            return QTime::fromMSecsSinceStartOfDay(int(*reinterpret_cast<const ISC_TIME*>(p) / 10));
+        case SQL_BLOB: {
+            const QByteArray data = readBlob(*reinterpret_cast<const ISC_QUAD*>(p));
+            if (c.subType == 1)
+                return platform::fromWin1252(data);
+            return data;
+        }
+        case SQL_BOOLEAN: return bool(*reinterpret_cast<const unsigned char*>(p));
+        }
+        return {};
+    }
+
+    void bind(const QVector<QVariant>& params) {
+        fb::Status st;
+        const QVector<Col> cols = describe(inMeta);
+        if (params.size() != cols.size())
+            throw DatabaseError(QStringLiteral("Statement expects %1 parameters, %2 given").arg(cols.size()).arg(params.size()));
+        inBuf.fill(0, qsizetype(inMeta->getMessageLength(&st)));
+        char* buf = inBuf.data();
+        for (int i = 0; i < cols.size(); ++i) {
+            const Col& c = cols[i];
+            const QVariant& v = params[i];
+            *reinterpret_cast<short*>(buf + c.nullOffset) = v.isValid() ? 0 : -1;
+            if (!v.isValid())
+                continue;
+            char* p = buf + c.offset;
+            switch (c.type) {
+            case SQL_TEXT:
+            case SQL_VARYING: {
+                const QByteArray bytes = textBytes(v);
+                if (unsigned(bytes.size()) > c.length)
+                    throw DatabaseError(QStringLiteral("Value too long (%1 characters, at most %2): %3")
+                                            .arg(bytes.size()).arg(c.length).arg(v.toString()));
+                if (c.type == SQL_TEXT) {
+                    std::memset(p, ' ', c.length);
+                    std::memcpy(p, bytes.constData(), size_t(bytes.size()));
+                } else {
+                    *reinterpret_cast<unsigned short*>(p) = static_cast<unsigned short>(bytes.size());
+                    std::memcpy(p + 2, bytes.constData(), size_t(bytes.size()));
+                }
+                break;
+            }
+            case SQL_SHORT:
+            case SQL_LONG:
+            case SQL_INT64: {
+                const qint64 units = decimalOf(v, -c.scale).units();
+                if (c.type == SQL_SHORT) {
+                    if (units < std::numeric_limits<short>::min() || units > std::numeric_limits<short>::max())
+                        throw DatabaseError(QStringLiteral("Numeric overflow"));
+                    *reinterpret_cast<short*>(p) = short(units);
+                } else if (c.type == SQL_LONG) {
+                    if (units < std::numeric_limits<int>::min() || units > std::numeric_limits<int>::max())
+                        throw DatabaseError(QStringLiteral("Numeric overflow"));
+                    *reinterpret_cast<int*>(p) = int(units);
+                } else {
+                    std::memcpy(p, &units, sizeof units);
+                }
+                break;
+            }
+            case SQL_FLOAT: {
+                const float f = float(v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>().toDouble()
+                                                                             : v.toDouble());
+                std::memcpy(p, &f, sizeof f);
+                break;
+            }
+            case SQL_DOUBLE:
+            case SQL_D_FLOAT: {
+                const double d = v.userType() == qMetaTypeId<Decimal>() ? v.value<Decimal>().toDouble() : v.toDouble();
+                std::memcpy(p, &d, sizeof d);
+                break;
+            }
+            case SQL_TIMESTAMP: {
+                const Timestamp t = v.userType() == qMetaTypeId<Timestamp>() ? v.value<Timestamp>()
+                                                                             : Timestamp::fromDateTime(v.toDateTime());
+                auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(p);
+                ts->timestamp_date = t.date;
+                ts->timestamp_time = t.time;
+                break;
+            }
+            case SQL_TYPE_DATE: {
+                const QDate d = v.userType() == qMetaTypeId<Timestamp>() ? v.value<Timestamp>().toDateTime().date()
+                                                                         : v.toDate();
+                *reinterpret_cast<ISC_DATE*>(p) = ISC_DATE(kEpoch.daysTo(d));
+                break;
+            }
+            case SQL_TYPE_TIME:
+                *reinterpret_cast<ISC_TIME*>(p) = ISC_TIME(v.toTime().msecsSinceStartOfDay()) * 10;
+                break;
+            case SQL_BLOB: {
+                const ISC_QUAD id = writeBlob(textBytes(v));
+                std::memcpy(p, &id, sizeof id);
+                break;
+            }
+            case SQL_BOOLEAN:
+                *reinterpret_cast<unsigned char*>(p) = v.toBool() ? 1 : 0;
+                break;
+            default:
+                throw DatabaseError(QStringLiteral("Unsupported parameter type %1").arg(c.type));
+            }
+        }
+    }
+};
+
+Statement::Statement(Transaction& transaction, const QString& sql) : d(std::make_unique<Impl>(transaction)) {
+    Connection& con = transaction.connection();
+    const QByteArray text = platform::toWin1252(sql);
+    fb::guarded([&] {
+        fb::Status st;
+        d->stmt = con.attachment()->prepare(&st, transaction.handle(), unsigned(text.size()), text.constData(),
+                                            unsigned(con.dialect()), IStatement::PREPARE_PREFETCH_METADATA);
+        d->inMeta = d->stmt->getInputMetadata(&st);
+        d->outMeta = d->stmt->getOutputMetadata(&st);
+        d->outCols = Impl::describe(d->outMeta);
+        d->outBuf.fill(0, qsizetype(d->outMeta->getMessageLength(&st)));
+        for (int i = 0; i < d->outCols.size(); ++i) {
+            const auto& c = d->outCols[i];
+            FieldDef def;
+            def.name = platform::fromWin1252(d->outMeta->getAlias(&st, unsigned(i))).trimmed();
+            def.origin = platform::fromWin1252(d->outMeta->getField(&st, unsigned(i))).trimmed();
+            def.relation = platform::fromWin1252(d->outMeta->getRelation(&st, unsigned(i))).trimmed();
+            def.type = typeOf(c.type, c.subType, c.scale);
+            def.size = def.isText() ? int(c.length) : 0;
+            def.scale = def.type == FieldType::Decimal ? -c.scale : 0;
+            def.required = !d->outMeta->isNullable(&st, unsigned(i)) && !def.relation.isEmpty();
+            d->columns.push_back(def);
+        }
+    });
+}
+
+Statement::~Statement() {
+    closeCursor();
+    fb::Status st;
+    try {
+        if (d->inMeta)
+            d->inMeta->release();
+        if (d->outMeta)
+            d->outMeta->release();
+        if (d->stmt)
+            d->stmt->free(&st);
+    } catch (const FbException&) {
+        if (d->stmt)
+            d->stmt->release();
+    }
+}
+
+const FieldDefs& Statement::columns() const { return d->columns; }
+
+int Statement::parameterCount() const {
+    fb::Status st;
+    return int(d->inMeta->getCount(&st));
+}
+
+int Statement::execute(const QVector<QVariant>& params) {
+    return fb::guarded([&] {
+        d->bind(params);
+        fb::Status st;
+        d->stmt->execute(&st, d->tr.handle(), d->inMeta, d->inBuf.data(),
+                         d->outCols.isEmpty() ? nullptr : d->outMeta,
+                         d->outCols.isEmpty() ? nullptr : d->outBuf.data());
+        return int(d->stmt->getAffectedRecords(&st));
+    });
+}
+
+void Statement::open(const QVector<QVariant>& params) {
+    closeCursor();
+    fb::guarded([&] {
+        d->bind(params);
+        fb::Status st;
+        d->cursor = d->stmt->openCursor(&st, d->tr.handle(), d->inMeta, d->inBuf.data(), d->outMeta, 0);
+    });
+}
+
+bool Statement::fetch(QVector<QVariant>& row) {
+    if (!d->cursor)
+        return false;
+    return fb::guarded([&] {
+        fb::Status st;
+        if (d->cursor->fetchNext(&st, d->outBuf.data()) != IStatus::RESULT_OK)
+            return false;
+        const int n = int(d->outCols.size());
+        row.resize(n);
+        for (int i = 0; i < n; ++i)
+            row[i] = d->read(d->outCols[i], i);
+        return true;
+    });
+}
+
+void Statement::closeCursor() {
+    if (!d->cursor)
+        return;
+    IResultSet* c = d->cursor;
+    d->cursor = nullptr;
+    try {
+        fb::Status st;
+        c->close(&st);
+    } catch (const FbException&) {
+        c->release();
+    }
+}
+
+} // namespace sqlclient

@@ -1,0 +1,41 @@
+#pragma once
+// A prepared statement inside a transaction: its columns as FieldDefs, its
+// parameters bound from QVariants by position, and a cursor that fetches
+// each row straight from the engine's message buffer into QVariants.
+// Internal to the SQL client: data sets and providers use it.
+
+#include "FieldDef.h"
+
+#include <QByteArray>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+namespace sqlclient {
+
+class Transaction;
+
+class Statement {
+public:
+    Statement(Transaction& transaction, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    const FieldDefs& columns() const;
+    int parameterCount() const;
+
+    // Runs a statement that returns no rows; returns the rows it changed.
+    int execute(const QVector<QVariant>& params = {});
+    // Opens the cursor; then fetch() until it returns false.
+    void open(const QVector<QVariant>& params = {});
+    bool fetch(QVector<QVariant>& row);
+    void closeCursor();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace sqlclient

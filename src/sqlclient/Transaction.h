@@ -1,0 +1,34 @@
+#pragma once
+// One database transaction on a connection, with the connection's isolation
+// and lock-wait settings. Rolled back when destroyed while still active, so
+// an exception never leaves a transaction open.
+
+#include <QString>
+
+namespace Firebird {
+class ITransaction;
+}
+
+namespace sqlclient {
+
+class Connection;
+
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    void rollback();
+    bool active() const { return handle_ != nullptr; }
+    Connection& connection() { return connection_; }
+    Firebird::ITransaction* handle() { return handle_; }
+
+private:
+    Connection& connection_;
+    Firebird::ITransaction* handle_ = nullptr;
+};
+
+} // namespace sqlclient
