@@ -4,6 +4,7 @@ namespace platform {
 
 MessageRecorder::MessageRecorder() : m_previous(&messages()) {
     setMessages(this);
+    setProgramEnding(false);
 }
 
 MessageRecorder::~MessageRecorder() {
@@ -46,6 +47,7 @@ void MessageRecorder::clear() {
     m_answers.clear();
     m_unexpected.clear();
     m_exitCode.reset();
+    setProgramEnding(false);
 }
 
 char* toString(const MessageRecorder::Entry& entry) {

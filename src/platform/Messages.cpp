@@ -29,6 +29,7 @@ private:
 };
 
 Messages* installed = nullptr;
+bool ending = false;
 
 StderrMessages& fallback() {
     static StderrMessages instance;
@@ -40,6 +41,10 @@ StderrMessages& fallback() {
 Messages& messages() {
     return installed ? *installed : fallback();
 }
+
+bool programEnding() { return ending; }
+
+void setProgramEnding(bool value) { ending = value; }
 
 void setMessages(Messages* impl) {
     installed = impl;

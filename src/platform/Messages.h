@@ -18,8 +18,9 @@ public:
     virtual void endProgram(int exitCode) = 0;            // exit code 0 in every use
 };
 
-// The implementation in force; the recorder-free default shows nothing and
-// ends the process, so a forgotten install never hangs a test.
+// The implementation in force; when none is installed the texts go to
+// stderr, confirmations are answered No and endProgram() ends the process,
+// so a forgotten install never hangs a test.
 Messages& messages();
 // Installs impl (not owned); nullptr restores the default.
 void setMessages(Messages* impl);
@@ -27,6 +28,14 @@ void setMessages(Messages* impl);
 inline void showMessage(const QString& text) { messages().information(text); }
 inline void showError(const QString& text) { messages().error(text); }
 inline bool confirmYesNo(const QString& text) { return messages().confirm(text); }
-inline void endProgram(int exitCode = 0) { messages().endProgram(exitCode); }
+// True once endProgram() was called: under the recorder the call returns,
+// and a sequence of steps (start-up) checks this to stop where the program
+// would have ended.
+bool programEnding();
+void setProgramEnding(bool ending);
+inline void endProgram(int exitCode = 0) {
+    setProgramEnding(true);
+    messages().endProgram(exitCode);
+}
 
 } // namespace platform

@@ -93,7 +93,10 @@ void prepareEmbeddedEngine() {
         const QString root = tmp + QStringLiteral("/quintara-firebird-%1").arg(getuid());
         layOutRoot(root, system);
         qputenv("FIREBIRD", QFile::encodeName(root));
-        qputenv("FIREBIRD_LOCK", QFile::encodeName(root + QStringLiteral("/lock")));
+        // A lock folder named by the caller is kept: processes that share a
+        // file must share it (a server on this machine, for one).
+        if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+            qputenv("FIREBIRD_LOCK", QFile::encodeName(root + QStringLiteral("/lock")));
     });
 }
 #endif
