@@ -1,0 +1,7 @@
+#include "config/SystemSettings.h"
+
+TSystemSettings SystemSettings;
+
+void ResetSystemSettings() {
+    SystemSettings = TSystemSettings{};
+}
