@@ -1,0 +1,148 @@
+#include "udm.h"
+
+#include "ConnectionSetup.h"
+
+#include <utility>
+
+TDM* DM = nullptr;
+
+namespace {
+
+const QString kComponen = QStringLiteral(
+    "select CODIGO, COMPONENTE, GRUPO, FAMILIA, UNID, CONTROLADA, CUSTOUNITUS, CUSTOUNITR, MULTIPLICADOR, "
+    "DIVISORUNID, PRECOUS, PRECOR, QDEESTOQUE, ESTOQUECRITICO, ESTOQUEMAXIMO, TRIBUTACAO, ICMS, FABRICANTE, "
+    "FORNECEDOR, LOTE, FATORCORRECAO, DENSIDADE, USAEXCIPIENTE, DOSAGEMMIN, DOSAGEMMAX, DOSEMINPERC, DOSEMAXPERC, "
+    "FICHATECNICA, EXCIPIENTE, VALIDADE, DCB, LISTA, USOCONTINUO, VALIDADEPRODMANIP, FATORDILUICAO, CORCAPSULA, "
+    "COMISSAO, MEQ, GRUPOF, TEMPOMANIP, BC, UNID_VENDA, CUSTOFIXO, USAR_FORMPRECO, GRUPOS, TIPORECEITA, "
+    "REGMSMEDICAM, EXCIPIENTE2, EXCIPIENTE3, EXCIPIENTE4, EXCIPIENTE5, CLASSE, DESCONTO, CONDARMAZENA, ALIQIPI, "
+    "ALIQISS, BASEICMS, SUBSTRIB, LUCROST, ICMSECF, CST, NOMECIENTIFICO, GRUPOPRECO from COMPONEN where GRUPO = "
+    "'FLO' order by COMPONENTE");
+
+// The display formats the component fields carry.
+const std::pair<const char*, const char*> kComponenFormats[] = {
+    {"CUSTOUNITUS", "#,##0.0000"},   {"CUSTOUNITR", "#,##0.0000"},     {"MULTIPLICADOR", "#,##0.0000"},
+    {"DIVISORUNID", "#,###,##0"},    {"PRECOUS", "#,##0.000"},         {"PRECOR", "#,##0.000"},
+    {"QDEESTOQUE", "#,###,##0.0000"}, {"ESTOQUECRITICO", "#,###,##0.0000"}, {"ESTOQUEMAXIMO", "#,###,##0.0000"},
+    {"ICMS", "#,##0.00"},            {"FATORCORRECAO", "#,##0.0000"},  {"DENSIDADE", "#,##0.0000"},
+    {"DOSAGEMMIN", "#,##0.0000"},    {"DOSAGEMMAX", "#,##0.0000"},     {"DOSEMINPERC", "#,##0.0000"},
+    {"DOSEMAXPERC", "#,##0.0000"},   {"VALIDADE", "dd/mm/yy"},         {"FATORDILUICAO", "#,##0.0000"},
+    {"COMISSAO", "#,##0.0000"},      {"MEQ", "#,##0.0000"},            {"BC", "#,##0.00"},
+    {"CUSTOFIXO", "#,##0.00"},       {"DESCONTO", "#,##0.00"},         {"ALIQIPI", "#,##0.00"},
+    {"ALIQISS", "#,##0.00"},         {"BASEICMS", "#,##0.00"},         {"LUCROST", "#,##0.00"},
+    {"ICMSECF", "#,##0.00"},         {"CST", "#,##0.00"},
+};
+
+const std::pair<const char*, const char*> kComponenLabels[] = {
+    {"CODIGO", "Código"},
+    {"COMPONENTE", "Descrição"},
+    {"UNID", "Unidade"},
+    {"CUSTOUNITR", "Custo Unit. R$"},
+    {"MULTIPLICADOR", "Multiplicador"},
+    {"DIVISORUNID", "Divisor de Unidade"},
+    {"PRECOR", "Preço Unit. R$"},
+    {"ESTOQUECRITICO", "Estoque mínimo"},
+    {"ESTOQUEMAXIMO", "Estoque máximo"},
+    {"FORNECEDOR", "Fornecedor"},
+    {"LOTE", "Lote"},
+    {"FICHATECNICA", "Ficha Técnica"},
+    {"VALIDADE", "Validade da Matéria Prima"},
+    {"VALIDADEPRODMANIP", "Validade após manipulado"},
+    {"GRUPOF", "Categoria"},
+    {"USAR_FORMPRECO", "Usa Parâm. Form. Preço"},
+    {"GRUPOPRECO", "Sistema"},
+};
+
+// Declares the columns of a select list as persistent fields.
+void declareFields(sqlclient::ClientDataSet& cds, const QString& select) {
+    const qsizetype from = select.indexOf(QStringLiteral(" from "), 0, Qt::CaseInsensitive);
+    for (const QString& column : select.mid(7, from - 7).split(u','))
+        cds.addField(column.trimmed());
+}
+
+} // namespace
+
+TDM::TDM(QObject* parent)
+    : QObject(parent), SQLDS_Componen(QStringLiteral("SQLDS_Componen"), &sqlcon1, kComponen),
+      DSP_Componen(QStringLiteral("DSP_Componen"), &SQLDS_Componen, sqlclient::UpdateMode::KeyOnly),
+      SQLDS_CompNome(QStringLiteral("SQLDS_CompNome"), &sqlcon1),
+      DSP_CompNome(QStringLiteral("DSP_CompNome"), &SQLDS_CompNome, sqlclient::UpdateMode::KeyOnly),
+      SQLDS_Tutorial(QStringLiteral("SQLDS_Tutorial"), &SQLConnection1,
+                     QStringLiteral("select ASSUNTO, PAGINA, TEXTO from TUTORIAL")),
+      DSP_Tutorial(QStringLiteral("DSP_Tutorial"), &SQLDS_Tutorial, sqlclient::UpdateMode::KeyOnly),
+      SQLDS_Sinonimos(QStringLiteral("SQLDS_Sinonimos"), &sqlcon1,
+                      QStringLiteral("select APELIDO, CODIGO, GRUPO from SINONIMO")),
+      DSP_Sinonimos(QStringLiteral("DSP_Sinonimos"), &SQLDS_Sinonimos, sqlclient::UpdateMode::KeyOnly),
+      SQLDS_SinoNome(QStringLiteral("SQLDS_SinoNome"), &sqlcon1,
+                     QStringLiteral("select APELIDO, CODIGO, GRUPO from SINONIMO")),
+      DSP_SinoNome(QStringLiteral("DSP_SinoNome"), &SQLDS_SinoNome, sqlclient::UpdateMode::KeyOnly),
+      SQLDS_Usuarios(QStringLiteral("SQLDS_Usuarios"), &sqlcon1,
+                     QStringLiteral("select USUARIO, CODIGO, SENHA, ACESSO, ARQUIVO, LOGADO, ESTACAO, "
+                                    "CONSIST_INICIAL, DEFVIDEOVEX from USUARIOS order by USUARIO")),
+      DSP_Usuarios(QStringLiteral("DSP_Usuarios"), &SQLDS_Usuarios, sqlclient::UpdateMode::KeyOnly),
+      SQLDS_Estacoes(QStringLiteral("SQLDS_Estacoes"), &sqlcon1,
+                     QStringLiteral("select ESTACAO, DATBASNAM, TIPO, ATCAIXA, ESVAZIAR, EMUSO, CAMINHOREQUISICAO, "
+                                    "CAMINHOOM, CAMINHOECF, CAMINHOSEQUENCIAL1, CAMINHO2, ROTULO1, ROTULO2, ROTULO3, "
+                                    "ROTULO4, ROTULO5, ROTULO6, USUARIO from ESTACOES order by ESTACAO")),
+      DSP_Estacoes(QStringLiteral("DSP_Estacoes"), &SQLDS_Estacoes, sqlclient::UpdateMode::KeyOnly),
+      SQLDS_Sistemas(QStringLiteral("SQLDS_Sistemas"), &sqlcon1,
+                     QStringLiteral("select ID, SISTEMAFLORAL, DESCRICAO, ORDEM from SISTEMASFLORAIS ORDER BY ORDEM")),
+      DSP_Sistemas(QStringLiteral("DSP_Sistemas"), &SQLDS_Sistemas, sqlclient::UpdateMode::KeyOnly) {
+    setObjectName(QStringLiteral("DM"));
+    SetCommonConnectionParams(sqlcon1);
+    SetCommonConnectionParams(SQLConnection1);
+    SQLConnection1.setParam(QStringLiteral("Database"), QStringLiteral("C:\\QUINTARA\\TUTORIAL.BD"));
+
+    const auto chain = [](sqlclient::ClientDataSet& cds, sqlclient::Provider& dsp, sqlclient::DataSource* ds) {
+        cds.setProvider(&dsp);
+        if (ds)
+            ds->setDataSet(&cds);
+    };
+    chain(Componentes, DSP_Componen, &DS_Componentes);
+    chain(CompNome, DSP_CompNome, &DS_CompNome);
+    chain(Tutorial, DSP_Tutorial, &DS_Tutorial);
+    chain(Sinonimos, DSP_Sinonimos, &DS_Sinonimos);
+    chain(SinoNome, DSP_SinoNome, &DS_SinoNome);
+    chain(Usuarios, DSP_Usuarios, &DS_Usuarios);
+    chain(Estacoes, DSP_Estacoes, nullptr);
+    chain(Sistemas, DSP_Sistemas, &DS_Sistemas);
+
+    declareFields(Componentes, SQLDS_Componen.commandText());
+    for (const auto& [name, format] : kComponenFormats)
+        Componentes.fieldByName(QString::fromLatin1(name))->displayFormat = QString::fromLatin1(format);
+    for (const auto& [name, label] : kComponenLabels)
+        Componentes.fieldByName(QString::fromLatin1(name))->displayLabel = QString::fromUtf8(label);
+    Componentes.fieldByName(QStringLiteral("VALIDADE"))->editMask = QStringLiteral("!99/99/00;1;_");
+    for (const char* name : {"CODIGO", "COMPONENTE", "GRUPO", "UNID"})
+        CompNome.addField(QString::fromLatin1(name));
+    declareFields(Tutorial, SQLDS_Tutorial.commandText());
+    declareFields(Sinonimos, SQLDS_Sinonimos.commandText());
+    declareFields(SinoNome, SQLDS_SinoNome.commandText());
+    declareFields(Usuarios, SQLDS_Usuarios.commandText());
+    declareFields(Estacoes, SQLDS_Estacoes.commandText());
+    declareFields(Sistemas, SQLDS_Sistemas.commandText());
+    Sinonimos.fieldByName(QStringLiteral("APELIDO"))->displayLabel = QStringLiteral("Sinônimo");
+    SinoNome.fieldByName(QStringLiteral("APELIDO"))->displayLabel = QStringLiteral("Sinônimo");
+    Sistemas.fieldByName(QStringLiteral("SISTEMAFLORAL"))->displayLabel = QStringLiteral("Sistema Floral");
+
+    ComponentesCODIGO = Componentes.fieldByName(QStringLiteral("CODIGO"));
+    ComponentesCOMPONENTE = Componentes.fieldByName(QStringLiteral("COMPONENTE"));
+    ComponentesGRUPO = Componentes.fieldByName(QStringLiteral("GRUPO"));
+    ComponentesUNID = Componentes.fieldByName(QStringLiteral("UNID"));
+    ComponentesGRUPOF = Componentes.fieldByName(QStringLiteral("GRUPOF"));
+    ComponentesFICHATECNICA = Componentes.fieldByName(QStringLiteral("FICHATECNICA"));
+    ComponentesGRUPOPRECO = Componentes.fieldByName(QStringLiteral("GRUPOPRECO"));
+    UsuariosUSUARIO = Usuarios.fieldByName(QStringLiteral("USUARIO"));
+    UsuariosSENHA = Usuarios.fieldByName(QStringLiteral("SENHA"));
+    UsuariosACESSO = Usuarios.fieldByName(QStringLiteral("ACESSO"));
+    SistemasSISTEMAFLORAL = Sistemas.fieldByName(QStringLiteral("SISTEMAFLORAL"));
+    TutorialASSUNTO = Tutorial.fieldByName(QStringLiteral("ASSUNTO"));
+    TutorialPAGINA = Tutorial.fieldByName(QStringLiteral("PAGINA"));
+    TutorialTEXTO = Tutorial.fieldByName(QStringLiteral("TEXTO"));
+}
+
+TDM::~TDM() {
+    if (DM == this)
+        DM = nullptr;
+}
+
+void TDM::DataModuleCreate() { ConfigureMainConnection(sqlcon1); }
