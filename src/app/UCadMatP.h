@@ -1,0 +1,59 @@
+#pragma once
+// TFormCadCaps, the main window "  Cadastro de Florais": the component
+// panel (the registry screen) and the login panel, its creation,
+// activation and close handlers, and the routines that switch the command
+// buttons and lock or unlock the component fields.
+
+#include "access/LoginPanel.h"
+#include "registry/ComponentPanel.h"
+
+#include <QWidget>
+
+class TFormCadCaps : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormCadCaps(QWidget* parent = nullptr);
+    ~TFormCadCaps() override;
+
+    bool activated() const { return activated_; }
+
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+
+    void DisableMainButtons();
+    void EnableMainButtons();
+    void DisableEditFields();
+    void EnableEditFields();
+
+    void BotFecharCompClick();
+    void BotCancSenhaClick();
+
+    TComponentPanel* PainelComponentes;
+    TLoginPanel* PainelLogin;
+
+    // The controls by their own names, as the handlers use them.
+    dbcontrols::DBNavigator* DBNavigator1;
+    QPushButton *botgradecomp, *botsinonimos, *BotPesqcomp, *BotFichaTec, *BotFecharComp;
+    dbcontrols::DBEdit *DBEdit1, *DBEdit50, *DBEdit14, *DBEditUnid;
+    dbcontrols::DBComboBox* DBCBGrupo;
+    dbcontrols::DBEdit *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit5, *DBEdit7, *DBEdit8, *DBEdit9;
+    dbcontrols::DBEdit *DBEditFornecedor, *DBECValidade, *DBEditValidadeProdManip;
+    dbcontrols::DBComboBox* DBComboBox2;
+    dbcontrols::Edit *EditNome, *EditSenhaU;
+    QPushButton *BotOkSenha, *BotCancSenha;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void runFormActivate();
+    bool activated_ = false;
+};
+
+// The name of the user logged on to the system, as GetUserNameA gives it.
+QString GetWindowsUserName();
+
+extern TFormCadCaps* FormCadCaps;

@@ -1,0 +1,75 @@
+#pragma once
+// PainelComponentes, the registry screen of the main window: the navigator
+// and the five command buttons, the component fields bound to
+// DM.DS_Componentes (eleven of them hidden for good, but bound and locked
+// with the others), and the overlay panels the other screens fill.
+
+#include "dbcontrols/DBComboBox.h"
+#include "dbcontrols/DBEdit.h"
+#include "dbcontrols/DBNavigator.h"
+#include "sqlclient/DataSource.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace sqlclient {
+class DataSource;
+}
+
+class TComponentPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TComponentPanel(QWidget* parent = nullptr);
+
+    // Binds every data-aware control to the component data source.
+    void bind(sqlclient::DataSource* source);
+
+    dbcontrols::DBNavigator* DBNavigator1;
+    QPushButton* botgradecomp;
+    QPushButton* botsinonimos;
+    QPushButton* BotPesqcomp;
+    QPushButton* BotFichaTec;
+    QPushButton* BotFecharComp;
+
+    dbcontrols::DBEdit* DBEdit1;     // COMPONENTE
+    dbcontrols::DBEdit* DBEdit50;    // CODIGO
+    dbcontrols::DBEdit* DBEdit14;    // GRUPOPRECO ("Sistema")
+    dbcontrols::DBComboBox* DBCBGrupo;
+    dbcontrols::DBEdit* DBEditUnid;
+    dbcontrols::DBEdit* DBEdit2;     // the rest are never shown
+    dbcontrols::DBEdit* DBEdit8;
+    dbcontrols::DBEdit* DBEdit9;
+    dbcontrols::DBComboBox* DBComboBox2;
+    dbcontrols::DBEdit* DBEdit5;
+    dbcontrols::DBEdit* DBEditFornecedor;
+    dbcontrols::DBEdit* DBECValidade;
+    dbcontrols::DBEdit* DBEditValidadeProdManip;
+    dbcontrols::DBEdit* DBEdit3;
+    dbcontrols::DBEdit* DBEdit4;
+    dbcontrols::DBEdit* DBEdit7;
+
+    QFrame* Panel9;
+    QFrame* PainelPesqComp;
+    QFrame* PainelPesqSino;
+    QFrame* PainelSinonimos;
+    QFrame* PainelFichaTecnica;
+    QFrame* pnlTabelaComp;
+    QFrame* Painel_Opcoes_de_Sistemas_Florais;
+    QFrame* PanelPesqFornec;
+    QFrame* PainelCompras;
+    QFrame* PainelManual;
+
+    QMenu* PopupMenu1;
+    QAction* ManualdeOperao1;
+
+private:
+    dbcontrols::DBEdit* edit(const char* name, const char* field, const QRect& geometry, const QString& label,
+                             bool visible = true);
+    QLabel* label(const QString& caption, const QWidget* control, bool visible);
+    QPushButton* button(const char* name, const QString& caption, const QRect& geometry);
+    QFrame* overlay(const char* name);
+
+    QList<QPair<QWidget*, QString>> bindings_;
+};

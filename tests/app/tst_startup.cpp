@@ -1,0 +1,188 @@
+// Start-up and the main window's login state, through the real window: the
+// configuration file, the connection check, the adjustment factor, the
+// state the login starts from, and closing.
+
+#include "ProgramRun.h"
+#include "Startup.h"
+#include "UCadMatP.h"
+#include "access/SessionState.h"
+#include "data/UDM2.h"
+#include "data/udm.h"
+#include "dbcontrols/ButtonRoles.h"
+#include "manual/UnitDOC.h"
+#include "platform/UserName.h"
+
+#include <QApplication>
+#include <QTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingIniEndsBeforeAnyModule() {
+        ProgramRun run;
+        run.removeIni();
+        QVERIFY(!run.start());
+        QCOMPARE(run.recorder.texts(),
+                 QStringList{QString::fromUtf8(
+                     "Arquivo QUINTARA.INI não encontrado. Execute o programa Remoldex.exe para criá-lo.")});
+        QVERIFY(run.recorder.programEnded());
+        QVERIFY(DM == nullptr);
+        QVERIFY(DM2 == nullptr);
+        QVERIFY(!FormCadCaps->isVisible());
+    }
+
+    void unreachableServerEndsBeforeAnyWindow() {
+        ProgramRun run;
+        run.writeIni({ProgramRun::iniLine(ProgramRun::kServerLabel, "127.0.0.1/1")});
+        QVERIFY(!run.start());
+        QCOMPARE(run.recorder.entries().size(), 2);
+        QVERIFY(run.recorder.entries()[0].text.startsWith(
+            QString::fromUtf8("Não foi possível fazer a conexão com o servidor.\r\nCertique que o \"Ip: 127.0.0.1/1\"")));
+        QVERIFY(run.recorder.programEnded());
+        QVERIFY(!FormCadCaps->isVisible());
+        QVERIFY(!FormCadCaps->activated());
+    }
+
+    // An error in a creation handler is reported and start-up goes on.
+    void badColourIsReportedAndStartupGoesOn() {
+        ProgramRun run;
+        run.writeIni({ProgramRun::iniLine(ProgramRun::kColorLabel, "azul"),
+                      ProgramRun::iniLine(ProgramRun::kServerLabel, "10.0.0.5")});
+        QVERIFY(run.start());
+        QCOMPARE(run.recorder.texts(), QStringList{"'azul' is not a valid integer value"});
+        QCOMPARE(DM->sqlcon1.param("Database"), QString(":C:\\quintara\\dados\\quintara.bd")); // line after: unread
+        QVERIFY(Form2 != nullptr && !Form2->isVisible());
+        QVERIFY(FormCadCaps->PainelLogin->isVisible());
+    }
+
+    void adjustmentFactor_data() {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no row") << "delete from COTDOLAR"
+                                << QString::fromUtf8(
+                                       "Favor informar o Fator de Ajuste no módulo \"Tabelas\" antes de prosseguir.");
+        QTest::newRow("zero") << "update COTDOLAR set COTDOLAR = 0"
+                              << QString::fromUtf8(
+                                     "Favor informar o Fator de Ajustre no módulo \"Tabelas\" antes de prosseguir.");
+        QTest::newRow("null") << "update COTDOLAR set COTDOLAR = null"
+                              << QString::fromUtf8(
+                                     "Favor informar o Fator de Ajustre no módulo \"Tabelas\" antes de prosseguir.");
+        QTest::newRow("negative: the login goes on") << "update COTDOLAR set COTDOLAR = -1.5" << QString();
+    }
+    void adjustmentFactor() {
+        QFETCH(QString, statement);
+        QFETCH(QString, message);
+        ProgramRun run;
+        TestDrive::mainConnection()->execute(statement);
+        QVERIFY(run.start());
+        QVERIFY(!DM->Componentes.active() || message.isEmpty());
+        QVERIFY(!DM2->CotDolar.active());
+        if (message.isEmpty()) {
+            QVERIFY(run.recorder.entries().isEmpty());
+            QVERIFY(FormCadCaps->PainelLogin->isVisible());
+            QVERIFY(DM->Componentes.active());
+        } else {
+            QCOMPARE(run.recorder.texts(), QStringList{message});
+            QCOMPARE(run.recorder.entries()[0].kind, platform::MessageRecorder::Kind::Information);
+            QVERIFY(!FormCadCaps->isVisible()); // closed: the program ends
+            QVERIFY(!FormCadCaps->PainelLogin->isVisible());
+        }
+    }
+
+    void loginStateRightAfterStartup() {
+        ProgramRun run;
+        QVERIFY(run.start());
+        TFormCadCaps* f = FormCadCaps;
+        QCOMPARE(f->windowTitle(), QString("  Cadastro de Florais"));
+        QCOMPARE(f->size(), QSize(800, 600));
+        QCOMPARE(f->palette().color(QPalette::Window), QColor(220, 235, 250));
+        for (QWidget* b : {f->botgradecomp, f->botsinonimos, f->BotPesqcomp, f->BotFichaTec, f->BotFecharComp})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        QVERIFY(!f->DBNavigator1->isEnabled());
+        QVERIFY(!f->DBEdit1->isEnabled());
+        QVERIFY(!f->DBEdit2->isEnabled()); // the fields are locked
+        QVERIFY(f->DBEdit14->isEnabled());
+        QVERIFY(!f->PainelComponentes->isVisible());
+        QVERIFY(f->PainelLogin->isVisible());
+        QCOMPARE(f->PainelLogin->geometry(), QRect(152, 109, 331, 130));
+        QCOMPARE(f->EditNome->text(), QString("joana"));
+        QCOMPARE(SessionState.userName, QString("joana"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->EditNome));
+        QCOMPARE(dbcontrols::cancelButton(f), static_cast<QAbstractButton*>(f->BotCancSenha));
+        QVERIFY(DM->Componentes.active());
+        QCOMPARE(DM->Componentes.recordCount(), 49); // the demo's floral rows only
+        QVERIFY(!DM2->CotDolar.active());
+
+        // Esc presses "Cancela": the window closes with its data sets.
+        QTest::keyClick(f->EditNome, Qt::Key_Escape);
+        QVERIFY(!f->isVisible());
+        QVERIFY(!f->PainelLogin->isVisible());
+        QVERIFY(!DM->Componentes.active());
+        QVERIFY(run.recorder.entries().isEmpty());
+    }
+
+    void windowsUserName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("49 characters") << QString(49, u'u') << QString(49, u'u');
+        QTest::newRow("50 characters") << QString(50, u'u') << QString();
+        QTest::newRow("60 characters") << QString(60, u'u') << QString();
+    }
+    void windowsUserName() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        ProgramRun run;
+        platform::setUserNameForTests(name);
+        QVERIFY(run.start());
+        QCOMPARE(FormCadCaps->EditNome->text(), shown);
+    }
+
+    void screenColour_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("no colour line: black") << QStringList{ProgramRun::iniLine(ProgramRun::kServerLabel, "")}
+                                               << QColor(Qt::black);
+        QTest::newRow("hexadecimal, blue in the high byte")
+            << QStringList{ProgramRun::iniLine(ProgramRun::kColorLabel, "$00FF0000")} << QColor(0, 0, 255);
+        QTest::newRow("decimal") << QStringList{ProgramRun::iniLine(ProgramRun::kColorLabel, "255")} << QColor(255, 0, 0);
+    }
+    void screenColour() {
+        QFETCH(QStringList, lines);
+        QFETCH(QColor, color);
+        ProgramRun run;
+        run.writeIni(lines);
+        QVERIFY(run.start());
+        QCOMPARE(FormCadCaps->palette().color(QPalette::Window), color);
+        QCOMPARE(FormCadCaps->PainelComponentes->palette().color(QPalette::Window), color);
+    }
+
+    void closingLeavesTheDataSetsClosed() {
+        ProgramRun run;
+        QVERIFY(run.start());
+        FormCadCaps->close();
+        QVERIFY(!DM->Componentes.active());
+        QVERIFY(!DM2->CotDolar.active());
+        // Closing again (the close box after "Fechar") changes nothing.
+        FormCadCaps->FormClose();
+        QVERIFY(!DM->Componentes.active());
+    }
+
+    void mainButtonRoutines() {
+        ProgramRun run;
+        QVERIFY(run.start());
+        FormCadCaps->DisableMainButtons();
+        FormCadCaps->EnableMainButtons();
+        const QStringList captions{"&Tabela", QString::fromUtf8("Si&nônimos"), "Pes&quisar",
+                                   QString::fromUtf8("Fic&ha Técnica"), "&Fechar"};
+        const QList<QPushButton*> buttons{FormCadCaps->botgradecomp, FormCadCaps->botsinonimos, FormCadCaps->BotPesqcomp,
+                                          FormCadCaps->BotFichaTec, FormCadCaps->BotFecharComp};
+        for (int i = 0; i < buttons.size(); ++i) {
+            QVERIFY(buttons[i]->isEnabled());
+            QCOMPARE(buttons[i]->text(), captions[i]);
+        }
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
