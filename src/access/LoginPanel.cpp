@@ -18,7 +18,7 @@ void colorText(QWidget* w, const QColor& color) {
 
 } // namespace
 
-TLoginPanel::TLoginPanel(QWidget* parent) : QFrame(parent) {
+TLoginPanel::TLoginPanel(TMainWindowLink* window, QWidget* parent) : QFrame(parent), window_(window) {
     setObjectName(QStringLiteral("PainelLogin"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAutoFillBackground(true);
@@ -58,8 +58,7 @@ TLoginPanel::TLoginPanel(QWidget* parent) : QFrame(parent) {
     EditSenhaU->setGeometry(63, 80, 73, 24);
     EditSenhaU->setFont(arialBold13());
     // Every typed character shows as '#'.
-    EditSenhaU->setEchoMode(QLineEdit::Password);
-    EditSenhaU->setStyleSheet(QStringLiteral("lineedit-password-character: 35;"));
+    EditSenhaU->setPasswordChar(u'#');
 
     BotOkSenha = new QPushButton(QStringLiteral("OK"), this);
     BotOkSenha->setObjectName(QStringLiteral("BotOkSenha"));
@@ -71,6 +70,12 @@ TLoginPanel::TLoginPanel(QWidget* parent) : QFrame(parent) {
     BotCancSenha->setGeometry(250, 76, 69, 25);
     BotCancSenha->setAutoDefault(false);
     colorText(BotCancSenha, Qt::red);
+
+    EditNome->onExit = [this] { EditNomeExit(); };
+    EditNome->onKeyPress = [this](QChar& key) { EditNomeKeyPress(key); };
+    EditSenhaU->onKeyPress = [this](QChar& key) { EditSenhaUKeyPress(key); };
+    connect(BotOkSenha, &QPushButton::clicked, this, [this] { BotOkSenhaClick(); });
+    connect(BotCancSenha, &QPushButton::clicked, this, [this] { BotCancSenhaClick(); });
 
     setTabOrder(EditNome, EditSenhaU);
     setTabOrder(EditSenhaU, BotOkSenha);

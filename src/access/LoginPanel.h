@@ -1,6 +1,9 @@
 #pragma once
 // PainelLogin, the login panel of the main window: the user name (proposed
 // from the Windows login), the password shown as '#', "OK" and "Cancela".
+// ConfirmLogin checks the encoded name and password against USUARIOS and
+// the access rule, unlocks the registry screen and selects the user's
+// workstation; a user without one ends the program.
 
 #include "dbcontrols/Edit.h"
 
@@ -8,10 +11,21 @@
 #include <QLabel>
 #include <QPushButton>
 
+class TMainWindowLink;
+
 class TLoginPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit TLoginPanel(QWidget* parent = nullptr);
+    TLoginPanel(TMainWindowLink* window, QWidget* parent);
+
+    void EditNomeExit();
+    void EditNomeKeyPress(QChar& key);
+    void EditSenhaUKeyPress(QChar& key);
+    void BotOkSenhaClick();
+    void BotCancSenhaClick();
+    void ConfirmLogin();
+    // The logged-in user's workstation: its database name, or empty.
+    QString SelectWorkstation();
 
     QLabel* Panel48;
     QFrame* Bevel10;
@@ -21,4 +35,7 @@ public:
     dbcontrols::Edit* EditSenhaU;
     QPushButton* BotOkSenha;
     QPushButton* BotCancSenha;
+
+private:
+    TMainWindowLink* window_;
 };

@@ -27,7 +27,7 @@ TFormCadCaps::TFormCadCaps(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 
     PainelComponentes = new TComponentPanel(this);
-    PainelLogin = new TLoginPanel(this);
+    PainelLogin = new TLoginPanel(this, this);
 
     DBNavigator1 = PainelComponentes->DBNavigator1;
     botgradecomp = PainelComponentes->botgradecomp;
@@ -57,13 +57,15 @@ TFormCadCaps::TFormCadCaps(QWidget* parent) : QWidget(parent) {
     BotCancSenha = PainelLogin->BotCancSenha;
 
     connect(BotFecharComp, &QPushButton::clicked, this, [this] { BotFecharCompClick(); });
-    connect(BotCancSenha, &QPushButton::clicked, this, [this] { BotCancSenhaClick(); });
     dbcontrols::setCancelButton(this, BotFecharComp);
+    MainWindowLink = this;
 }
 
 TFormCadCaps::~TFormCadCaps() {
     if (FormCadCaps == this)
         FormCadCaps = nullptr;
+    if (MainWindowLink == this)
+        MainWindowLink = nullptr;
 }
 
 void TFormCadCaps::FormCreate() {
@@ -178,8 +180,3 @@ void TFormCadCaps::EnableEditFields() {
 }
 
 void TFormCadCaps::BotFecharCompClick() { close(); }
-
-void TFormCadCaps::BotCancSenhaClick() {
-    PainelLogin->setVisible(false);
-    close();
-}

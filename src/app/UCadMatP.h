@@ -5,11 +5,12 @@
 // buttons and lock or unlock the component fields.
 
 #include "access/LoginPanel.h"
+#include "data/MainWindowLink.h"
 #include "registry/ComponentPanel.h"
 
 #include <QWidget>
 
-class TFormCadCaps : public QWidget {
+class TFormCadCaps : public QWidget, public TMainWindowLink {
     Q_OBJECT
 public:
     explicit TFormCadCaps(QWidget* parent = nullptr);
@@ -21,13 +22,19 @@ public:
     void FormActivate();
     void FormClose();
 
-    void DisableMainButtons();
-    void EnableMainButtons();
-    void DisableEditFields();
-    void EnableEditFields();
+    void DisableMainButtons() override;
+    void EnableMainButtons() override;
+    void DisableEditFields() override;
+    void EnableEditFields() override;
 
     void BotFecharCompClick();
-    void BotCancSenhaClick();
+
+    QWidget* form() override { return this; }
+    QWidget* componentPanel() override { return PainelComponentes; }
+    dbcontrols::DBEdit* descriptionEdit() override { return DBEdit1; }
+    dbcontrols::DBEdit* codeEdit() override { return DBEdit50; }
+    dbcontrols::DBNavigator* navigator() override { return DBNavigator1; }
+    QAbstractButton* closeButton() override { return BotFecharComp; }
 
     TComponentPanel* PainelComponentes;
     TLoginPanel* PainelLogin;
