@@ -138,6 +138,7 @@ TDM::TDM(QObject* parent)
     TutorialASSUNTO = Tutorial.fieldByName(QStringLiteral("ASSUNTO"));
     TutorialPAGINA = Tutorial.fieldByName(QStringLiteral("PAGINA"));
     TutorialTEXTO = Tutorial.fieldByName(QStringLiteral("TEXTO"));
+    bindRules();
 }
 
 TDM::~TDM() {

@@ -10,6 +10,8 @@
 #include "sqlclient/DataSource.h"
 #include "sqlclient/Provider.h"
 #include "sqlclient/SqlDataSet.h"
+#include "sqlclient/SqlError.h"
+#include "sqlclient/Transaction.h"
 #include "sqlclient/SqlQuery.h"
 
 #include <QObject>
@@ -23,6 +25,25 @@ public:
     // The creation handler; the constructor does not run it, so that
     // start-up can report its error and go on.
     void DataModuleCreate();
+
+    // The record rules, bound to the data sets' events.
+    void ComponentesBeforeInsert();
+    void ComponentesAfterInsert();
+    void ComponentesBeforeEdit();
+    void ComponentesBeforePost();
+    void ComponentesPostError(const sqlclient::SqlError& error);
+    void ComponentesAfterPost();
+    void ComponentesAfterCancel();
+    void ComponentesAfterDelete();
+    void ComponentesAfterScroll();
+    void ComponentesBeforeClose();
+    void SinonimosAfterInsert();
+    void SinonimosAfterPost();
+    void SinonimosAfterDelete();
+    void TutorialAfterPost();
+    void TutorialAfterDelete();
+    // The largest component code of COMPONEN, every group counted.
+    qint64 LastComponentCode();
 
     sqlclient::Connection sqlcon1{QStringLiteral("QuintaraDados")};
     sqlclient::Connection SQLConnection1{QStringLiteral("IBConnection")};
@@ -83,6 +104,14 @@ public:
     sqlclient::Field* TutorialASSUNTO;
     sqlclient::Field* TutorialPAGINA;
     sqlclient::Field* TutorialTEXTO;
+
+private:
+    void bindRules();
+    // Applies Componentes after a post or delete; false when something
+    // stayed unwritten (the user has been told).
+    bool applyComponentes();
+    void deleteSynonymsWithComponent(sqlclient::Transaction& tr, const sqlclient::FieldDefs& defs,
+                                     const sqlclient::Change& change);
 };
 
 extern TDM* DM;

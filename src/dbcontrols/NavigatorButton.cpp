@@ -24,9 +24,8 @@ void NavigatorButton::mousePressEvent(QMouseEvent* e) {
     QWidget* navigator = parentWidget();
     if (e->button() == Qt::LeftButton && (navigator->focusPolicy() & Qt::ClickFocus) && window()->isActiveWindow()) {
         // The toolkit gave the navigator the focus before this press; if
-        // the control left took it back, the press goes nowhere.
-        if (!navigator->hasFocus())
-            navigator->setFocus(Qt::MouseFocusReason);
+        // the control left took it back, the press goes nowhere (asking
+        // again would run that control's exit handler a second time).
         if (!navigator->hasFocus()) {
             e->accept();
             return;

@@ -120,6 +120,7 @@ TComponentPanel::TComponentPanel(QWidget* parent) : QFrame(parent) {
     ManualdeOperao1->setObjectName(QStringLiteral("ManualdeOperao1"));
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+    bindHandlers();
 }
 
 void TComponentPanel::bind(sqlclient::DataSource* source) {

@@ -26,6 +26,21 @@ public:
     // Binds every data-aware control to the component data source.
     void bind(sqlclient::DataSource* source);
 
+    // Handlers of the fields.
+    void DBEdit1Enter();
+    void DBEdit1KeyPress(QChar& key);
+    void DBEdit1Exit();
+    void DBEdit50KeyPress(QChar& key);
+    void DBEdit14KeyPress(QChar& key);
+    void DBCBGrupoKeyPress(QChar& key);
+    void DBEditUnidKeyPress(QChar& key);
+    void DBCBGrupoEnter();
+    void DBCBGrupoExit();
+    void DBEdit14Enter();
+    void DBEdit14Exit();
+    void DBEditUnidExit();
+    void DBNavigator1Enter();
+
     dbcontrols::DBNavigator* DBNavigator1;
     QPushButton* botgradecomp;
     QPushButton* botsinonimos;
@@ -65,6 +80,7 @@ public:
     QAction* ManualdeOperao1;
 
 private:
+    void bindHandlers();
     dbcontrols::DBEdit* edit(const char* name, const char* field, const QRect& geometry, const QString& label,
                              bool visible = true);
     QLabel* label(const QString& caption, const QWidget* control, bool visible);

@@ -282,7 +282,7 @@ void ClientDataSet::post() {
     try {
         checkRequired();
     } catch (const SqlError& e) {
-        if (onPostError)
+        if (onPostError && !eventsBlocked_)
             onPostError(*this, e);
         throw;
     }
@@ -401,6 +401,10 @@ int ClientDataSet::changeCount() const {
     for (const auto& r : rows_)
         n += r->status != Row::Unchanged;
     return n;
+}
+
+bool ClientDataSet::isInserted() const {
+    return state_ != State::Insert && current_ >= 0 && rows_[size_t(current_)]->status == Row::Inserted;
 }
 
 int ClientDataSet::applyUpdates(int maxErrors) {

@@ -70,6 +70,8 @@ public:
     void checkBrowseMode();
 
     int changeCount() const;
+    // The current row was inserted and is not yet in the database.
+    bool isInserted() const;
     // Returns the number of changes that failed; see Provider::apply.
     int applyUpdates(int maxErrors);
     const std::vector<ApplyError>& lastApplyErrors() const { return lastErrors_; }
@@ -85,6 +87,21 @@ public:
     int visibleRowCount() const;
     int currentIndex() const;
     QVariant valueAt(int row, int column) const;
+
+    // While the returned guard lives, no event handler runs: for a rule
+    // that corrects a row it has just written without starting the rules
+    // again.
+    class EventsBlocked {
+    public:
+        explicit EventsBlocked(ClientDataSet& ds) : ds_(ds), was_(ds.eventsBlocked_) { ds.eventsBlocked_ = true; }
+        ~EventsBlocked() { ds_.eventsBlocked_ = was_; }
+        EventsBlocked(const EventsBlocked&) = delete;
+        EventsBlocked& operator=(const EventsBlocked&) = delete;
+
+    private:
+        ClientDataSet& ds_;
+        bool was_;
+    };
 
     // Events, in the order the classic data sets fire them.
     Handler beforeOpen, afterOpen, beforeClose, afterClose;
@@ -116,7 +133,10 @@ private:
     void requireActive() const;
     void requireBrowse();
     void setState(State s);
-    void fire(const Handler& h) { if (h) h(*this); }
+    void fire(const Handler& h) {
+        if (h && !eventsBlocked_)
+            h(*this);
+    }
     void moveTo(int index);
     void beginInsert(bool appending);
     void bindFields(const FieldDefs& defs);
@@ -140,6 +160,7 @@ private:
     bool eof_ = true;
     quint64 seq_ = 0;
     std::vector<ApplyError> lastErrors_;
+    bool eventsBlocked_ = false;
 };
 
 } // namespace sqlclient

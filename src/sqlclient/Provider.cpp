@@ -22,6 +22,10 @@ QString identifier(const QString& name) {
 
 } // namespace
 
+bool ApplyError::isUniqueViolation() const {
+    return FirebirdError(message, code).isUniqueViolation();
+}
+
 Provider::Provider(QString name, SqlDataSet* dataSet, UpdateMode mode)
     : name_(std::move(name)), dataSet_(dataSet), mode_(mode) {}
 
@@ -125,6 +129,8 @@ ApplyResult Provider::apply(const FieldDefs& defs, const std::vector<Change>& ch
     Transaction tr(*con);
     for (size_t i = 0; i < changes.size(); ++i) {
         try {
+            if (beforeUpdateRecord)
+                beforeUpdateRecord(tr, defs, changes[i]);
             const Sql sql = statementFor(defs, changes[i]);
             if (!sql.text.isEmpty()) {
                 Statement st(tr, sql.text);

@@ -14,11 +14,13 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <vector>
 
 namespace sqlclient {
 
 class SqlDataSet;
+class Transaction;
 
 enum class UpdateMode { KeyOnly, All };
 
@@ -32,6 +34,8 @@ struct ApplyError {
     int change;    // index in the list handed to apply()
     int code;      // Firebird's error code, 0 for the client's own errors
     QString message;
+    // The row's key already exists in the table.
+    bool isUniqueViolation() const;
 };
 
 struct ApplyResult {
@@ -56,6 +60,11 @@ public:
     // Writes the changes in one transaction. Stops and rolls back as soon as
     // more changes failed than maxErrors allows (0: any; -1: no limit).
     ApplyResult apply(const FieldDefs& defs, const std::vector<Change>& changes, int maxErrors);
+
+    // Runs inside the apply transaction just before a change is written, so
+    // that related rows change with it or not at all; what it throws makes
+    // the change fail.
+    std::function<void(Transaction&, const FieldDefs&, const Change&)> beforeUpdateRecord;
 
     // The statement a change becomes, with its parameters in order.
     struct Sql {

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "FirebirdApi.h"
+#include "Statement.h"
 
 using namespace Firebird;
 
@@ -23,6 +24,11 @@ Transaction::~Transaction() {
         } catch (...) {
         }
     }
+}
+
+int Transaction::execute(const QString& sql) {
+    Statement st(*this, sql);
+    return st.execute();
 }
 
 void Transaction::commit() {

@@ -20,6 +20,9 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    // Runs one statement in this transaction; returns the rows it changed.
+    int execute(const QString& sql);
+
     void commit();
     void rollback();
     bool active() const { return handle_ != nullptr; }

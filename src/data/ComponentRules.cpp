@@ -1,0 +1,231 @@
+// The record rules of the component registry: what happens around every
+// insert, edit, post, cancel and delete of a floral component, and the
+// synonyms and manual pages that follow them.
+
+#include "MainWindowLink.h"
+#include "TextRoutines.h"
+#include "udm.h"
+
+#include "dbcontrols/DBEdit.h"
+#include "platform/Abort.h"
+#include "platform/Messages.h"
+#include "sqlclient/Values.h"
+
+#include <QWidget>
+
+using sqlclient::ClientDataSet;
+
+namespace {
+
+const QString kBlank = QStringLiteral("Descrição e/ou Código em branco. Cadastro será Cancelado.");
+
+bool usable(QWidget* w) { return w && w->isEnabled() && w->isVisible(); }
+
+// Focus first, writable afterwards: the description's entry handler makes
+// it read-only when it receives the focus.
+void focusDescriptionWritable() {
+    if (!MainWindowLink)
+        return;
+    dbcontrols::DBEdit* description = MainWindowLink->descriptionEdit();
+    if (usable(description)) {
+        description->setFocus();
+        description->setReadOnly(false);
+    }
+}
+
+void enterEditingState() {
+    if (!MainWindowLink)
+        return;
+    MainWindowLink->DisableMainButtons();
+    MainWindowLink->EnableEditFields();
+    focusDescriptionWritable();
+}
+
+void enterBrowsingState() {
+    if (!MainWindowLink)
+        return;
+    MainWindowLink->DisableEditFields();
+    MainWindowLink->EnableMainButtons();
+}
+
+} // namespace
+
+void TDM::bindRules() {
+    const auto bind = [this](ClientDataSet::Handler& event, void (TDM::*rule)()) {
+        event = [this, rule](ClientDataSet&) { (this->*rule)(); };
+    };
+    bind(Componentes.beforeInsert, &TDM::ComponentesBeforeInsert);
+    bind(Componentes.afterInsert, &TDM::ComponentesAfterInsert);
+    bind(Componentes.beforeEdit, &TDM::ComponentesBeforeEdit);
+    bind(Componentes.beforePost, &TDM::ComponentesBeforePost);
+    Componentes.onPostError = [this](ClientDataSet&, const sqlclient::SqlError& e) { ComponentesPostError(e); };
+    bind(Componentes.afterPost, &TDM::ComponentesAfterPost);
+    bind(Componentes.afterCancel, &TDM::ComponentesAfterCancel);
+    bind(Componentes.afterDelete, &TDM::ComponentesAfterDelete);
+    bind(Componentes.afterScroll, &TDM::ComponentesAfterScroll);
+    bind(Componentes.beforeClose, &TDM::ComponentesBeforeClose);
+    // A component's synonyms are deleted in the same transaction as the
+    // component: a deletion the database refuses keeps them.
+    DSP_Componen.beforeUpdateRecord = [this](sqlclient::Transaction& tr, const sqlclient::FieldDefs& defs,
+                                             const sqlclient::Change& change) {
+        deleteSynonymsWithComponent(tr, defs, change);
+    };
+    for (ClientDataSet* synonyms : {&Sinonimos, &SinoNome}) {
+        bind(synonyms->afterInsert, &TDM::SinonimosAfterInsert);
+        bind(synonyms->afterPost, &TDM::SinonimosAfterPost);
+        bind(synonyms->afterDelete, &TDM::SinonimosAfterDelete);
+    }
+    bind(Tutorial.afterPost, &TDM::TutorialAfterPost);
+    bind(Tutorial.afterDelete, &TDM::TutorialAfterDelete);
+}
+
+qint64 TDM::LastComponentCode() {
+    // Codes made only of digits, compared as numbers: compared as text,
+    // 99999 would pass for larger than 100000.
+    SQLQuery1.close();
+    SQLQuery1.setSql(QStringLiteral("select max(cast(CODIGO as bigint)) as UltCod from Componen "
+                                    "where CODIGO similar to '[0-9]{1,18}'"));
+    SQLQuery1.open();
+    bool ok = false;
+    const qint64 last = SQLQuery1.fieldByName(QStringLiteral("UltCod"))->asString().toLongLong(&ok);
+    return ok ? last : 0;
+}
+
+void TDM::ComponentesBeforeInsert() { enterEditingState(); }
+
+void TDM::ComponentesAfterInsert() {
+    const qint64 next = LastComponentCode() + 1;
+    ComponentesCODIGO->setAsString(QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0')));
+    ComponentesGRUPO->setAsString(QStringLiteral("FLO"));
+    ComponentesUNID->setAsString(QStringLiteral("gts"));
+    Componentes.fieldByName(QStringLiteral("UNID_VENDA"))->setAsString(QStringLiteral("gts"));
+    Componentes.fieldByName(QStringLiteral("DIVISORUNID"))->setAsInteger(1);
+    Componentes.fieldByName(QStringLiteral("USAR_FORMPRECO"))->setAsString(QStringLiteral("N"));
+    Componentes.fieldByName(QStringLiteral("FATORCORRECAO"))->setAsInteger(1);
+    Componentes.fieldByName(QStringLiteral("FATORDILUICAO"))->setAsInteger(1);
+    Componentes.fieldByName(QStringLiteral("DENSIDADE"))->setAsInteger(1);
+    ComponentesGRUPOF->setAsString(QStringLiteral("S"));
+    Componentes.fieldByName(QStringLiteral("USOCONTINUO"))->setAsString(QStringLiteral("N"));
+    Componentes.fieldByName(QStringLiteral("USAEXCIPIENTE"))->setAsString(QStringLiteral("N"));
+    Componentes.fieldByName(QStringLiteral("CONTROLADA"))->setAsString(QStringLiteral("Não"));
+    if (MainWindowLink && usable(MainWindowLink->descriptionEdit()))
+        MainWindowLink->descriptionEdit()->setFocus();
+}
+
+void TDM::ComponentesBeforeEdit() {
+    if (!MainWindowLink || !MainWindowLink->componentPanel()->isVisible())
+        return;
+    enterEditingState();
+}
+
+void TDM::ComponentesBeforePost() {
+    QString description, code;
+    if (MainWindowLink) {
+        dbcontrols::DBEdit* edit = MainWindowLink->descriptionEdit();
+        edit->setText(NormalizeDescription(edit->text()));
+        description = edit->text();
+        code = MainWindowLink->codeEdit()->text();
+    } else {
+        ComponentesCOMPONENTE->setAsString(NormalizeDescription(ComponentesCOMPONENTE->asString()));
+        description = ComponentesCOMPONENTE->asString();
+        code = ComponentesCODIGO->asString();
+    }
+    // A description of blanks alone is as blank as an empty one.
+    if (description.trimmed().isEmpty() || code.isEmpty()) {
+        platform::showMessage(kBlank);
+        Componentes.cancel();
+        platform::abortSilently();
+    }
+}
+
+void TDM::ComponentesPostError(const sqlclient::SqlError& error) { platform::showMessage(error.message()); }
+
+bool TDM::applyComponentes() {
+    if (Componentes.applyUpdates(0) == 0)
+        return true;
+    // Another workstation may have stored the same new code meanwhile: the
+    // new row takes the next free code and is written again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const sqlclient::ApplyError& error = Componentes.lastApplyErrors().front();
+        if (!error.isUniqueViolation() || !Componentes.isInserted())
+            break;
+        {
+            ClientDataSet::EventsBlocked quiet(Componentes);
+            Componentes.edit();
+            ComponentesCODIGO->setAsString(QStringLiteral("%1").arg(LastComponentCode() + 1, 6, 10, QLatin1Char('0')));
+            Componentes.post();
+        }
+        if (Componentes.applyUpdates(0) == 0)
+            return true;
+    }
+    platform::showError(QStringLiteral("O componente não pôde ser gravado no banco de dados e continua na tela "
+                                       "para nova tentativa.\r") +
+                        Componentes.lastApplyErrors().front().message);
+    return false;
+}
+
+void TDM::ComponentesAfterPost() {
+    enterBrowsingState();
+    if (applyComponentes())
+        Componentes.refresh();
+}
+
+void TDM::ComponentesAfterCancel() { enterBrowsingState(); }
+
+void TDM::deleteSynonymsWithComponent(sqlclient::Transaction& tr, const sqlclient::FieldDefs& defs,
+                                      const sqlclient::Change& change) {
+    if (change.kind != sqlclient::Change::Delete)
+        return;
+    for (int i = 0; i < defs.size(); ++i)
+        if (defs[i].name == QStringLiteral("CODIGO"))
+            tr.execute(QStringLiteral("delete from Sinonimo where Codigo     = '") +
+                       sqlclient::escapeQuotes((*change.original)[i].toString()) + QStringLiteral("'"));
+}
+
+void TDM::ComponentesAfterDelete() {
+    if (applyComponentes())
+        Componentes.refresh();
+}
+
+void TDM::ComponentesAfterScroll() {
+    Sinonimos.close();
+    SQLDS_Sinonimos.setCommandText(QStringLiteral("select APELIDO, CODIGO, GRUPO from SINONIMO where CODIGO = '") +
+                                   sqlclient::escapeQuotes(ComponentesCODIGO->asString()) + QStringLiteral("'"));
+    Sinonimos.open();
+}
+
+void TDM::ComponentesBeforeClose() {
+    // What cannot be written is said before the window goes; the close
+    // goes on.
+    try {
+        if (Componentes.applyUpdates(0) > 0)
+            platform::showError(QStringLiteral("Alterações não gravadas no banco de dados:\r") +
+                                Componentes.lastApplyErrors().front().message);
+        else
+            Componentes.refresh();
+    } catch (const platform::Abort&) {
+    } catch (const sqlclient::SqlError& e) {
+        platform::showError(QStringLiteral("Alterações não gravadas no banco de dados:\r") + e.message());
+    }
+}
+
+void TDM::SinonimosAfterInsert() {
+    Sinonimos.fieldByName(QStringLiteral("CODIGO"))->setAsString(ComponentesCODIGO->asString());
+}
+
+void TDM::SinonimosAfterPost() {
+    Sinonimos.applyUpdates(0);
+    Sinonimos.refresh();
+}
+
+void TDM::SinonimosAfterDelete() { Sinonimos.applyUpdates(0); }
+
+void TDM::TutorialAfterPost() {
+    Tutorial.applyUpdates(1);
+    Tutorial.refresh();
+}
+
+void TDM::TutorialAfterDelete() {
+    Tutorial.applyUpdates(1);
+    Tutorial.refresh();
+}

@@ -1,0 +1,3 @@
+#include "ManualSubject.h"
+
+QString ManualSubject;

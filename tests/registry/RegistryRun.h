@@ -1,0 +1,54 @@
+#pragma once
+// The program logged in as the demo user, on the component panel.
+
+#include "ProgramRun.h"
+#include "UCadMatP.h"
+#include "data/udm.h"
+#include "dbcontrols/DBNavigator.h"
+#include "sqlclient/SqlQuery.h"
+
+#include <QApplication>
+#include <QTest>
+
+struct RegistryRun {
+    explicit RegistryRun(TestDrive::Content main = TestDrive::Demo, const QString& setup = {}) : run(main) {
+        con = TestDrive::mainConnection();
+        if (main == TestDrive::Empty)
+            TestDrive::execute(*con, QStringLiteral("insert into COTDOLAR values (5.25);\n"
+                                                    "insert into USUARIOS (USUARIO, SENHA, ACESSO) values "
+                                                    "('HKGKCKCC', 'KBJJJBIJ', 'SGSSSSSSSS');\n"
+                                                    "insert into ESTACOES (ESTACAO, DATBASNAM, USUARIO) values "
+                                                    "('01', 'base', 'DEMO')"));
+        if (!setup.isEmpty())
+            TestDrive::execute(*con, setup);
+        started = run.start();
+        if (!started)
+            return;
+        FormCadCaps->EditNome->setText("DEMO");
+        FormCadCaps->EditSenhaU->setText("1234");
+        FormCadCaps->PainelLogin->ConfirmLogin();
+    }
+
+    void press(dbcontrols::DBNavigator::Button b) {
+        QTest::mouseClick(FormCadCaps->DBNavigator1->button(b), Qt::LeftButton);
+    }
+    QString value(const QString& sql) {
+        sqlclient::SqlQuery q("q", con.get());
+        q.setSql(sql);
+        q.open();
+        return q.isEmpty() ? QStringLiteral("<none>") : q.fields().front()->asString();
+    }
+    QStringList values(const QString& sql) {
+        sqlclient::SqlQuery q("q", con.get());
+        q.setSql(sql);
+        q.open();
+        QStringList r;
+        for (q.first(); !q.eof(); q.next())
+            r << q.fields().front()->asString();
+        return r;
+    }
+
+    ProgramRun run;
+    std::unique_ptr<sqlclient::Connection> con;
+    bool started = false;
+};
