@@ -175,6 +175,8 @@ private slots:
         QTest::mouseClick(f->DBNavigator1->button(dbcontrols::DBNavigator::Button::Next), Qt::LeftButton);
         QCOMPARE(DM->Componentes.recNo(), 2);
         QVERIFY(f->DBEdit1->text() != first);
+        QVERIFY(f->DBNavigator1->button(dbcontrols::DBNavigator::Button::First)->isEnabled());
+        QVERIFY(f->DBNavigator1->button(dbcontrols::DBNavigator::Button::Prior)->isEnabled());
         QCOMPARE(f->DBEdit50->text(), DM->ComponentesCODIGO->asString());
         QTest::mouseClick(f->DBNavigator1->button(dbcontrols::DBNavigator::Button::Last), Qt::LeftButton);
         QCOMPARE(DM->Componentes.recNo(), DM->Componentes.recordCount());
