@@ -1,6 +1,7 @@
 // The login panel through the real window, and the workstation selection:
 // every message by its exact text, focus moves and the state left behind.
 
+#include "GuiTestMain.h"
 #include "ProgramRun.h"
 #include "UCadMatP.h"
 #include "access/SessionState.h"
@@ -281,5 +282,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLogin)
+QUINTARA_GUI_TEST_MAIN(TestLogin)
 #include "tst_login.moc"

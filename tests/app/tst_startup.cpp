@@ -2,6 +2,7 @@
 // configuration file, the connection check, the adjustment factor, the
 // state the login starts from, and closing.
 
+#include "GuiTestMain.h"
 #include "ProgramRun.h"
 #include "Startup.h"
 #include "UCadMatP.h"
@@ -54,6 +55,20 @@ private slots:
         QCOMPARE(DM->sqlcon1.param("Database"), QString(":C:\\quintara\\dados\\quintara.bd")); // line after: unread
         QVERIFY(Form2 != nullptr && !Form2->isVisible());
         QVERIFY(FormCadCaps->PainelLogin->isVisible());
+    }
+
+    // An error while activation opens the components is reported and the
+    // remaining steps do not run; the program goes on.
+    void activationErrorIsReported() {
+        ProgramRun run;
+        TestDrive::mainConnection()->execute("drop table COMPONEN");
+        QVERIFY(run.start());
+        QCOMPARE(run.recorder.entries().size(), 1);
+        QCOMPARE(run.recorder.entries()[0].kind, platform::MessageRecorder::Kind::Error);
+        QVERIFY2(run.recorder.texts()[0].contains("COMPONEN"), qPrintable(run.recorder.texts()[0]));
+        QVERIFY(FormCadCaps->isVisible());
+        QVERIFY(!FormCadCaps->PainelLogin->isVisible());
+        QVERIFY(!run.recorder.programEnded());
     }
 
     void adjustmentFactor_data() {
@@ -184,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartup)
+QUINTARA_GUI_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

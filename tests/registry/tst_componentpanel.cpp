@@ -2,6 +2,7 @@
 // Enter moving on as Tab does, the 40-character limit, the empty
 // description check, the unit in lower case, hidden controls never reached.
 
+#include "GuiTestMain.h"
 #include "RegistryRun.h"
 
 #include "data/ManualSubject.h"
@@ -146,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestComponentPanel)
+QUINTARA_GUI_TEST_MAIN(TestComponentPanel)
 #include "tst_componentpanel.moc"

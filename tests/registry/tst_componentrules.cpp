@@ -2,6 +2,7 @@
 // the fields as a user would: codes, defaults, the blank check, writing at
 // once, the synonym cascade and reload, and the faults built soundly.
 
+#include "GuiTestMain.h"
 #include "RegistryRun.h"
 
 #include "access/SessionState.h"
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestComponentRules)
+QUINTARA_GUI_TEST_MAIN(TestComponentRules)
 #include "tst_componentrules.moc"
