@@ -35,10 +35,7 @@ void addUser(sqlclient::Connection& con, const QString& name, const QString& pas
 }
 
 QString column(sqlclient::Connection& con, const QString& sql) {
-    sqlclient::SqlQuery q("q", &con);
-    q.setSql(sql);
-    q.open();
-    return q.isEmpty() ? QString("<none>") : q.fields().front()->asString();
+    return TestDrive::column(con, sql).value(0, QStringLiteral("<none>"));
 }
 
 } // namespace

@@ -32,21 +32,8 @@ struct RegistryRun {
     void press(dbcontrols::DBNavigator::Button b) {
         QTest::mouseClick(FormCadCaps->DBNavigator1->button(b), Qt::LeftButton);
     }
-    QString value(const QString& sql) {
-        sqlclient::SqlQuery q("q", con.get());
-        q.setSql(sql);
-        q.open();
-        return q.isEmpty() ? QStringLiteral("<none>") : q.fields().front()->asString();
-    }
-    QStringList values(const QString& sql) {
-        sqlclient::SqlQuery q("q", con.get());
-        q.setSql(sql);
-        q.open();
-        QStringList r;
-        for (q.first(); !q.eof(); q.next())
-            r << q.fields().front()->asString();
-        return r;
-    }
+    QString value(const QString& sql) { return TestDrive::column(*con, sql).value(0, QStringLiteral("<none>")); }
+    QStringList values(const QString& sql) { return TestDrive::column(*con, sql); }
 
     ProgramRun run;
     std::unique_ptr<sqlclient::Connection> con;

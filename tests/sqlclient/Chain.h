@@ -2,6 +2,7 @@
 // A data set chain for the tests (SQL data set, provider, client data set)
 // over one connection, plus a recorder of the events the chain fires.
 
+#include "TestDrive.h"
 #include "sqlclient/ClientDataSet.h"
 #include "sqlclient/Connection.h"
 #include "sqlclient/Provider.h"
@@ -47,10 +48,5 @@ struct Chain {
 
 // The values of one column of a query, in order, as text.
 inline QStringList column(sqlclient::Connection& connection, const QString& sql) {
-    Chain c(connection, sql);
-    c.cds.open();
-    QStringList values;
-    for (c.cds.first(); !c.cds.eof(); c.cds.next())
-        values << c.cds.fields().front()->asString();
-    return values;
+    return TestDrive::column(connection, sql);
 }

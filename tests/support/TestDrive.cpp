@@ -1,5 +1,7 @@
 #include "TestDrive.h"
 
+#include "sqlclient/SqlQuery.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -90,4 +92,14 @@ void TestDrive::execute(sqlclient::Connection& connection, const QString& statem
     for (const QString& s : statements.split(QStringLiteral(";\n"), Qt::SkipEmptyParts))
         if (!s.trimmed().isEmpty())
             connection.execute(s);
+}
+
+QStringList TestDrive::column(sqlclient::Connection& connection, const QString& sql) {
+    sqlclient::SqlQuery query(QStringLiteral("query"), &connection);
+    query.setSql(sql);
+    query.open();
+    QStringList values;
+    for (query.first(); !query.eof(); query.next())
+        values << query.fields().front()->asString();
+    return values;
 }

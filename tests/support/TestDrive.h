@@ -32,6 +32,8 @@ public:
 
     // A copy of a freshly created database at path (the folder is made).
     static void createDatabase(const QString& kind, Content content, const QString& path);
+    // The first column of every row a query returns, as text.
+    static QStringList column(sqlclient::Connection& connection, const QString& sql);
     // Runs statements (separated by ";\n") on a connection, committing each.
     static void execute(sqlclient::Connection& connection, const QString& statements);
     // The repository's folder (scripts/, sql/).
