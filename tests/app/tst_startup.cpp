@@ -14,6 +14,8 @@
 #include "platform/UserName.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QStyle>
 #include <QTest>
 
 class TestStartup : public QObject {
@@ -135,6 +137,30 @@ private slots:
         QVERIFY(!f->PainelLogin->isVisible());
         QVERIFY(!DM->Componentes.active());
         QVERIFY(run.recorder.entries().isEmpty());
+    }
+
+    void loginPanelInPlace() {
+        ProgramRun run;
+        QVERIFY(run.start());
+        const QList<QPair<QString, QRect>> places{
+            {"Bevel10", {10, 33, 234, 89}},    {"EditNome", {63, 48, 166, 24}},   {"EditSenhaU", {63, 80, 73, 24}},
+            {"BotOkSenha", {250, 47, 69, 25}}, {"BotCancSenha", {250, 76, 69, 25}}};
+        for (const auto& [name, rect] : places) {
+            auto* w = FormCadCaps->PainelLogin->findChild<QWidget*>(name);
+            QVERIFY2(w, qPrintable(name));
+            QCOMPARE(w->geometry(), rect);
+        }
+        QCOMPARE(FormCadCaps->PainelLogin->findChild<QLabel*>("Label216")->pos(), QPoint(18, 51));
+        QCOMPARE(FormCadCaps->PainelLogin->findChild<QLabel*>("Label217")->pos(), QPoint(17, 82));
+        QCOMPARE(FormCadCaps->PainelLogin->Panel48->text(), QString::fromUtf8("Identificação do Usuário"));
+        QCOMPARE(FormCadCaps->BotOkSenha->text(), QString("OK"));
+        QCOMPARE(FormCadCaps->BotCancSenha->text(), QString("Cancela"));
+        // The password shows '#' for every character.
+        QCOMPARE(FormCadCaps->EditSenhaU->echoMode(), QLineEdit::Password);
+        QCOMPARE(QChar(FormCadCaps->EditSenhaU->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
+                                                                      FormCadCaps->EditSenhaU)),
+                 QChar(u'#'));
+        QCOMPARE(FormCadCaps->EditNome->nextInFocusChain(), static_cast<QWidget*>(FormCadCaps->EditSenhaU));
     }
 
     void windowsUserName_data() {

@@ -19,6 +19,54 @@ class TestComponentPanel : public QObject {
     Q_OBJECT
 
 private slots:
+    void controlsInPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("tabStop");
+        const auto row = [](const char* name, QRect r, bool visible, bool tabStop) {
+            QTest::newRow(name) << QString(name) << r << visible << tabStop;
+        };
+        row("DBNavigator1", {12, 10, 240, 45}, true, true);
+        row("botgradecomp", {256, 10, 94, 45}, true, false);
+        row("botsinonimos", {353, 10, 94, 45}, true, false);
+        row("BotPesqcomp", {450, 10, 112, 45}, true, false);
+        row("BotFichaTec", {565, 10, 112, 45}, true, false);
+        row("BotFecharComp", {680, 10, 93, 45}, true, false);
+        row("DBEdit1", {208, 83, 510, 30}, true, true);
+        row("DBEdit50", {208, 117, 134, 24}, true, false);
+        row("DBEdit14", {208, 144, 365, 24}, true, true);
+        row("DBCBGrupo", {208, 172, 46, 24}, true, true);
+        row("DBEditUnid", {208, 200, 43, 24}, true, false);
+        row("DBEdit2", {459, 442, 134, 24}, false, true);
+        row("DBEdit8", {459, 470, 121, 24}, false, true);
+        row("DBEdit9", {459, 498, 121, 24}, false, true);
+        row("DBComboBox2", {195, 302, 70, 24}, false, false);
+        row("DBEdit5", {195, 329, 138, 24}, false, true);
+        row("DBEditFornecedor", {195, 357, 134, 24}, false, false);
+        row("DBECValidade", {195, 385, 98, 24}, false, false);
+        row("DBEditValidadeProdManip", {195, 413, 70, 24}, false, true);
+        row("DBEdit3", {195, 441, 99, 24}, false, true);
+        row("DBEdit4", {195, 469, 99, 24}, false, true);
+        row("DBEdit7", {195, 497, 121, 24}, false, true);
+    }
+    void controlsInPlace() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, visible);
+        QFETCH(bool, tabStop);
+        RegistryRun r;
+        QVERIFY(r.started);
+        auto* w = FormCadCaps->PainelComponentes->findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), static_cast<QWidget*>(FormCadCaps->PainelComponentes));
+        QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(w->isVisible(), visible);
+        QCOMPARE(bool(w->focusPolicy() & Qt::TabFocus), tabStop);
+        if (auto* l = FormCadCaps->PainelComponentes->findChild<QLabel*>("Label" + name))
+            QCOMPARE(l->isVisible(), visible);
+    }
+
     void enterInLockedDescription() {
         RegistryRun r;
         QVERIFY(r.started);
