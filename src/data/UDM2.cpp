@@ -7,14 +7,9 @@
 
 TDM2* DM2 = nullptr;
 
-TDM2::TDM2(QObject* parent)
-    : QObject(parent),
-      SQLDS_CotDolar(QStringLiteral("SQLDS_CotDolar"), &SQLConnection1, QStringLiteral("select COTDOLAR from COTDOLAR")),
-      DSP_CotDolar(QStringLiteral("DSP_CotDolar"), &SQLDS_CotDolar, sqlclient::UpdateMode::All) {
+TDM2::TDM2(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("DM2"));
     SetCommonConnectionParams(SQLConnection1);
-    CotDolar.setProvider(&DSP_CotDolar);
-    DS_CotDolar.setDataSet(&CotDolar);
     CotDolarCOTDOLAR = CotDolar.addField(QStringLiteral("COTDOLAR"));
 }
 

@@ -3,11 +3,8 @@
 // database, connected at creation (the program's first contact with the
 // server), and the dollar quotation the messages call the adjustment factor.
 
-#include "sqlclient/ClientDataSet.h"
 #include "sqlclient/Connection.h"
-#include "sqlclient/DataSource.h"
-#include "sqlclient/Provider.h"
-#include "sqlclient/SqlDataSet.h"
+#include "sqlclient/DataSetChain.h"
 
 #include <QObject>
 
@@ -22,10 +19,12 @@ public:
     void DataModuleCreate();
 
     sqlclient::Connection SQLConnection1{QStringLiteral("QuintaraDados")};
-    sqlclient::SqlDataSet SQLDS_CotDolar;
-    sqlclient::Provider DSP_CotDolar;
-    sqlclient::ClientDataSet CotDolar{QStringLiteral("CotDolar")};
-    sqlclient::DataSource DS_CotDolar{QStringLiteral("DS_CotDolar")};
+    sqlclient::DataSetChain CotDolarChain{QStringLiteral("CotDolar"), QStringLiteral("CotDolar"), &SQLConnection1,
+                                          QStringLiteral("select COTDOLAR from COTDOLAR"), sqlclient::UpdateMode::All};
+    sqlclient::SqlDataSet& SQLDS_CotDolar = CotDolarChain.sqlDataSet;
+    sqlclient::Provider& DSP_CotDolar = CotDolarChain.provider;
+    sqlclient::ClientDataSet& CotDolar = CotDolarChain.cds;
+    sqlclient::DataSource& DS_CotDolar = CotDolarChain.source;
     sqlclient::Field* CotDolarCOTDOLAR;
 };
 

@@ -62,49 +62,27 @@ void declareFields(sqlclient::ClientDataSet& cds, const QString& select) {
 } // namespace
 
 TDM::TDM(QObject* parent)
-    : QObject(parent), SQLDS_Componen(QStringLiteral("SQLDS_Componen"), &sqlcon1, kComponen),
-      DSP_Componen(QStringLiteral("DSP_Componen"), &SQLDS_Componen, sqlclient::UpdateMode::KeyOnly),
-      SQLDS_CompNome(QStringLiteral("SQLDS_CompNome"), &sqlcon1),
-      DSP_CompNome(QStringLiteral("DSP_CompNome"), &SQLDS_CompNome, sqlclient::UpdateMode::KeyOnly),
-      SQLDS_Tutorial(QStringLiteral("SQLDS_Tutorial"), &SQLConnection1,
-                     QStringLiteral("select ASSUNTO, PAGINA, TEXTO from TUTORIAL")),
-      DSP_Tutorial(QStringLiteral("DSP_Tutorial"), &SQLDS_Tutorial, sqlclient::UpdateMode::KeyOnly),
-      SQLDS_Sinonimos(QStringLiteral("SQLDS_Sinonimos"), &sqlcon1,
-                      QStringLiteral("select APELIDO, CODIGO, GRUPO from SINONIMO")),
-      DSP_Sinonimos(QStringLiteral("DSP_Sinonimos"), &SQLDS_Sinonimos, sqlclient::UpdateMode::KeyOnly),
-      SQLDS_SinoNome(QStringLiteral("SQLDS_SinoNome"), &sqlcon1,
+    : QObject(parent), ComponentesChain(QStringLiteral("Componen"), QStringLiteral("Componentes"), &sqlcon1, kComponen),
+      CompNomeChain(QStringLiteral("CompNome"), QStringLiteral("CompNome"), &sqlcon1),
+      TutorialChain(QStringLiteral("Tutorial"), QStringLiteral("Tutorial"), &SQLConnection1,
+                    QStringLiteral("select ASSUNTO, PAGINA, TEXTO from TUTORIAL")),
+      SinonimosChain(QStringLiteral("Sinonimos"), QStringLiteral("Sinonimos"), &sqlcon1,
                      QStringLiteral("select APELIDO, CODIGO, GRUPO from SINONIMO")),
-      DSP_SinoNome(QStringLiteral("DSP_SinoNome"), &SQLDS_SinoNome, sqlclient::UpdateMode::KeyOnly),
-      SQLDS_Usuarios(QStringLiteral("SQLDS_Usuarios"), &sqlcon1,
-                     QStringLiteral("select USUARIO, CODIGO, SENHA, ACESSO, ARQUIVO, LOGADO, ESTACAO, "
-                                    "CONSIST_INICIAL, DEFVIDEOVEX from USUARIOS order by USUARIO")),
-      DSP_Usuarios(QStringLiteral("DSP_Usuarios"), &SQLDS_Usuarios, sqlclient::UpdateMode::KeyOnly),
-      SQLDS_Estacoes(QStringLiteral("SQLDS_Estacoes"), &sqlcon1,
-                     QStringLiteral("select ESTACAO, DATBASNAM, TIPO, ATCAIXA, ESVAZIAR, EMUSO, CAMINHOREQUISICAO, "
-                                    "CAMINHOOM, CAMINHOECF, CAMINHOSEQUENCIAL1, CAMINHO2, ROTULO1, ROTULO2, ROTULO3, "
-                                    "ROTULO4, ROTULO5, ROTULO6, USUARIO from ESTACOES order by ESTACAO")),
-      DSP_Estacoes(QStringLiteral("DSP_Estacoes"), &SQLDS_Estacoes, sqlclient::UpdateMode::KeyOnly),
-      SQLDS_Sistemas(QStringLiteral("SQLDS_Sistemas"), &sqlcon1,
-                     QStringLiteral("select ID, SISTEMAFLORAL, DESCRICAO, ORDEM from SISTEMASFLORAIS ORDER BY ORDEM")),
-      DSP_Sistemas(QStringLiteral("DSP_Sistemas"), &SQLDS_Sistemas, sqlclient::UpdateMode::KeyOnly) {
+      SinoNomeChain(QStringLiteral("SinoNome"), QStringLiteral("SinoNome"), &sqlcon1,
+                    QStringLiteral("select APELIDO, CODIGO, GRUPO from SINONIMO")),
+      UsuariosChain(QStringLiteral("Usuarios"), QStringLiteral("Usuarios"), &sqlcon1,
+                    QStringLiteral("select USUARIO, CODIGO, SENHA, ACESSO, ARQUIVO, LOGADO, ESTACAO, "
+                                   "CONSIST_INICIAL, DEFVIDEOVEX from USUARIOS order by USUARIO")),
+      EstacoesChain(QStringLiteral("Estacoes"), QStringLiteral("Estacoes"), &sqlcon1,
+                    QStringLiteral("select ESTACAO, DATBASNAM, TIPO, ATCAIXA, ESVAZIAR, EMUSO, CAMINHOREQUISICAO, "
+                                   "CAMINHOOM, CAMINHOECF, CAMINHOSEQUENCIAL1, CAMINHO2, ROTULO1, ROTULO2, ROTULO3, "
+                                   "ROTULO4, ROTULO5, ROTULO6, USUARIO from ESTACOES order by ESTACAO")),
+      SistemasChain(QStringLiteral("Sistemas"), QStringLiteral("Sistemas"), &sqlcon1,
+                    QStringLiteral("select ID, SISTEMAFLORAL, DESCRICAO, ORDEM from SISTEMASFLORAIS ORDER BY ORDEM")) {
     setObjectName(QStringLiteral("DM"));
     SetCommonConnectionParams(sqlcon1);
     SetCommonConnectionParams(SQLConnection1);
     SQLConnection1.setParam(QStringLiteral("Database"), QStringLiteral("C:\\QUINTARA\\TUTORIAL.BD"));
-
-    const auto chain = [](sqlclient::ClientDataSet& cds, sqlclient::Provider& dsp, sqlclient::DataSource* ds) {
-        cds.setProvider(&dsp);
-        if (ds)
-            ds->setDataSet(&cds);
-    };
-    chain(Componentes, DSP_Componen, &DS_Componentes);
-    chain(CompNome, DSP_CompNome, &DS_CompNome);
-    chain(Tutorial, DSP_Tutorial, &DS_Tutorial);
-    chain(Sinonimos, DSP_Sinonimos, &DS_Sinonimos);
-    chain(SinoNome, DSP_SinoNome, &DS_SinoNome);
-    chain(Usuarios, DSP_Usuarios, &DS_Usuarios);
-    chain(Estacoes, DSP_Estacoes, nullptr);
-    chain(Sistemas, DSP_Sistemas, &DS_Sistemas);
 
     declareFields(Componentes, SQLDS_Componen.commandText());
     for (const auto& [name, format] : kComponenFormats)

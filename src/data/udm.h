@@ -5,14 +5,11 @@
 // and manual pages. Its creation points sqlcon1 at the configured server
 // without connecting; the first data set opened connects it.
 
-#include "sqlclient/ClientDataSet.h"
 #include "sqlclient/Connection.h"
-#include "sqlclient/DataSource.h"
-#include "sqlclient/Provider.h"
-#include "sqlclient/SqlDataSet.h"
+#include "sqlclient/DataSetChain.h"
 #include "sqlclient/SqlError.h"
-#include "sqlclient/Transaction.h"
 #include "sqlclient/SqlQuery.h"
+#include "sqlclient/Transaction.h"
 
 #include <QObject>
 
@@ -50,44 +47,54 @@ public:
     sqlclient::SqlQuery SQLQuery1{QStringLiteral("SQLQuery1"), &sqlcon1};
     sqlclient::SqlQuery SQLQueryTutorial{QStringLiteral("SQLQueryTutorial"), &SQLConnection1};
 
-    sqlclient::SqlDataSet SQLDS_Componen;
-    sqlclient::Provider DSP_Componen;
-    sqlclient::ClientDataSet Componentes{QStringLiteral("Componentes")};
-    sqlclient::DataSource DS_Componentes{QStringLiteral("DS_Componentes")};
+    // The data set chains; each object also under the name the rules and
+    // screens use (SQLDS_Componen, DSP_Componen, Componentes, DS_Componentes).
+    sqlclient::DataSetChain ComponentesChain;
+    sqlclient::SqlDataSet& SQLDS_Componen = ComponentesChain.sqlDataSet;
+    sqlclient::Provider& DSP_Componen = ComponentesChain.provider;
+    sqlclient::ClientDataSet& Componentes = ComponentesChain.cds;
+    sqlclient::DataSource& DS_Componentes = ComponentesChain.source;
 
-    sqlclient::SqlDataSet SQLDS_CompNome;
-    sqlclient::Provider DSP_CompNome;
-    sqlclient::ClientDataSet CompNome{QStringLiteral("CompNome")};
-    sqlclient::DataSource DS_CompNome{QStringLiteral("DS_CompNome")};
+    sqlclient::DataSetChain CompNomeChain;
+    sqlclient::SqlDataSet& SQLDS_CompNome = CompNomeChain.sqlDataSet;
+    sqlclient::Provider& DSP_CompNome = CompNomeChain.provider;
+    sqlclient::ClientDataSet& CompNome = CompNomeChain.cds;
+    sqlclient::DataSource& DS_CompNome = CompNomeChain.source;
 
-    sqlclient::SqlDataSet SQLDS_Tutorial;
-    sqlclient::Provider DSP_Tutorial;
-    sqlclient::ClientDataSet Tutorial{QStringLiteral("Tutorial")};
-    sqlclient::DataSource DS_Tutorial{QStringLiteral("DS_Tutorial")};
+    sqlclient::DataSetChain TutorialChain;
+    sqlclient::SqlDataSet& SQLDS_Tutorial = TutorialChain.sqlDataSet;
+    sqlclient::Provider& DSP_Tutorial = TutorialChain.provider;
+    sqlclient::ClientDataSet& Tutorial = TutorialChain.cds;
+    sqlclient::DataSource& DS_Tutorial = TutorialChain.source;
 
-    sqlclient::SqlDataSet SQLDS_Sinonimos;
-    sqlclient::Provider DSP_Sinonimos;
-    sqlclient::ClientDataSet Sinonimos{QStringLiteral("Sinonimos")};
-    sqlclient::DataSource DS_Sinonimos{QStringLiteral("DS_Sinonimos")};
+    sqlclient::DataSetChain SinonimosChain;
+    sqlclient::SqlDataSet& SQLDS_Sinonimos = SinonimosChain.sqlDataSet;
+    sqlclient::Provider& DSP_Sinonimos = SinonimosChain.provider;
+    sqlclient::ClientDataSet& Sinonimos = SinonimosChain.cds;
+    sqlclient::DataSource& DS_Sinonimos = SinonimosChain.source;
 
-    sqlclient::SqlDataSet SQLDS_SinoNome;
-    sqlclient::Provider DSP_SinoNome;
-    sqlclient::ClientDataSet SinoNome{QStringLiteral("SinoNome")};
-    sqlclient::DataSource DS_SinoNome{QStringLiteral("DS_SinoNome")};
+    sqlclient::DataSetChain SinoNomeChain;
+    sqlclient::SqlDataSet& SQLDS_SinoNome = SinoNomeChain.sqlDataSet;
+    sqlclient::Provider& DSP_SinoNome = SinoNomeChain.provider;
+    sqlclient::ClientDataSet& SinoNome = SinoNomeChain.cds;
+    sqlclient::DataSource& DS_SinoNome = SinoNomeChain.source;
 
-    sqlclient::SqlDataSet SQLDS_Usuarios;
-    sqlclient::Provider DSP_Usuarios;
-    sqlclient::ClientDataSet Usuarios{QStringLiteral("Usuarios")};
-    sqlclient::DataSource DS_Usuarios{QStringLiteral("DS_Usuarios")};
+    sqlclient::DataSetChain UsuariosChain;
+    sqlclient::SqlDataSet& SQLDS_Usuarios = UsuariosChain.sqlDataSet;
+    sqlclient::Provider& DSP_Usuarios = UsuariosChain.provider;
+    sqlclient::ClientDataSet& Usuarios = UsuariosChain.cds;
+    sqlclient::DataSource& DS_Usuarios = UsuariosChain.source;
 
-    sqlclient::SqlDataSet SQLDS_Estacoes;
-    sqlclient::Provider DSP_Estacoes;
-    sqlclient::ClientDataSet Estacoes{QStringLiteral("Estacoes")};
+    sqlclient::DataSetChain EstacoesChain;
+    sqlclient::SqlDataSet& SQLDS_Estacoes = EstacoesChain.sqlDataSet;
+    sqlclient::Provider& DSP_Estacoes = EstacoesChain.provider;
+    sqlclient::ClientDataSet& Estacoes = EstacoesChain.cds;
 
-    sqlclient::SqlDataSet SQLDS_Sistemas;
-    sqlclient::Provider DSP_Sistemas;
-    sqlclient::ClientDataSet Sistemas{QStringLiteral("Sistemas")};
-    sqlclient::DataSource DS_Sistemas{QStringLiteral("DS_Sistemas")};
+    sqlclient::DataSetChain SistemasChain;
+    sqlclient::SqlDataSet& SQLDS_Sistemas = SistemasChain.sqlDataSet;
+    sqlclient::Provider& DSP_Sistemas = SistemasChain.provider;
+    sqlclient::ClientDataSet& Sistemas = SistemasChain.cds;
+    sqlclient::DataSource& DS_Sistemas = SistemasChain.source;
 
     // Persistent fields the rules and screens use by name.
     sqlclient::Field* ComponentesCODIGO;

@@ -4,10 +4,7 @@
 // top-level form, shown and active, for the controls under test.
 
 #include "TestDrive.h"
-#include "sqlclient/ClientDataSet.h"
-#include "sqlclient/DataSource.h"
-#include "sqlclient/Provider.h"
-#include "sqlclient/SqlDataSet.h"
+#include "sqlclient/DataSetChain.h"
 
 #include <QApplication>
 #include <QTest>
@@ -18,12 +15,9 @@
 struct Components {
     Components()
         : drive(std::make_unique<TestDrive>()), con(TestDrive::mainConnection()),
-          sql(QStringLiteral("SQLDS_Componentes"), con.get(),
-              QStringLiteral("select CODIGO, COMPONENTE, GRUPOF, CUSTOUNITR, ESTOQUECRITICO, VALIDADE "
-                             "from COMPONEN order by CODIGO")),
-          provider(QStringLiteral("DSP_Componentes"), &sql), cds(QStringLiteral("Componentes")),
-          source(QStringLiteral("DS_Componentes"), &cds) {
-        cds.setProvider(&provider);
+          chain(QStringLiteral("Componentes"), QStringLiteral("Componentes"), con.get(),
+                QStringLiteral("select CODIGO, COMPONENTE, GRUPOF, CUSTOUNITR, ESTOQUECRITICO, VALIDADE "
+                               "from COMPONEN order by CODIGO")) {
         TestDrive::execute(*con, QStringLiteral("insert into COMPONEN (CODIGO, COMPONENTE, GRUPO, GRUPOF, CUSTOUNITR, "
                                                 "ESTOQUECRITICO, VALIDADE) values ('000001', 'Agrimony', 'FLO', 'S', "
                                                 "1234.5, 2.5, '2026-03-07 10:20:30');\n"
@@ -34,10 +28,9 @@ struct Components {
     }
     std::unique_ptr<TestDrive> drive;
     std::unique_ptr<sqlclient::Connection> con;
-    sqlclient::SqlDataSet sql;
-    sqlclient::Provider provider;
-    sqlclient::ClientDataSet cds;
-    sqlclient::DataSource source;
+    sqlclient::DataSetChain chain;
+    sqlclient::ClientDataSet& cds = chain.cds;
+    sqlclient::DataSource& source = chain.source;
 };
 
 // Shows form and makes it the active window, so that focus moves happen.

@@ -1,22 +1,17 @@
 #pragma once
-// A data set chain for the tests (SQL data set, provider, client data set)
-// over one connection, plus a recorder of the events the chain fires.
+// The program's data set chain over one connection, named "Test", plus a
+// recorder of the events the chain fires.
 
 #include "TestDrive.h"
-#include "sqlclient/ClientDataSet.h"
+#include "sqlclient/DataSetChain.h"
 #include "sqlclient/Connection.h"
-#include "sqlclient/Provider.h"
-#include "sqlclient/SqlDataSet.h"
 
 #include <QStringList>
 
-struct Chain {
+struct Chain : sqlclient::DataSetChain {
     Chain(sqlclient::Connection& connection, const QString& sql,
           sqlclient::UpdateMode mode = sqlclient::UpdateMode::KeyOnly)
-        : sqlDataSet(QStringLiteral("SQLDS_Test"), &connection, sql), provider(QStringLiteral("DSP_Test"), &sqlDataSet, mode),
-          cds(QStringLiteral("Test")) {
-        cds.setProvider(&provider);
-    }
+        : sqlclient::DataSetChain(QStringLiteral("Test"), QStringLiteral("Test"), &connection, sql, mode) {}
 
     // Every event appends its name to events.
     void recordEvents() {
@@ -40,9 +35,6 @@ struct Chain {
         cds.afterScroll = rec("AfterScroll");
     }
 
-    sqlclient::SqlDataSet sqlDataSet;
-    sqlclient::Provider provider;
-    sqlclient::ClientDataSet cds;
     QStringList events;
 };
 
