@@ -1,11 +1,7 @@
 #include "DBComboBox.h"
 
 #include "Colors.h"
-#include "EntryValidator.h"
-#include "FieldLink.h"
-#include "FieldText.h"
-#include "platform/Messages.h"
-#include "sqlclient/SqlError.h"
+#include "DataText.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -30,89 +26,66 @@ bool changesItem(const QKeyEvent* e) {
 
 } // namespace
 
-DBComboBox::DBComboBox(QWidget* parent)
-    : QComboBox(parent), link_(new FieldLink(this)), validator_(new EntryValidator(this)) {
+DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(NoInsert); // Enter never adds the typed text to the items
-    validator_->accepts = [this](QChar c) {
-        sqlclient::Field* f = link_ ? link_->field() : nullptr;
-        return f && acceptsChar(*f, c);
-    };
-    lineEdit()->setValidator(validator_);
-    link_->onDataChange = [this] { showField(); };
-    link_->onEditingChange = [this] { updateReadOnly(); };
-    link_->onUpdateData = [this] { setFieldText(*link_->field(), currentText()); };
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& t) {
-        validator_->baseline = t.size();
-        if (!loading_ && link_)
-            link_->setModified();
-    });
+    text_ = std::make_unique<DataText>(this, lineEdit(), this, [this](const QString& t) { showText(t); });
     connect(this, &QComboBox::activated, this, [this] { run(onClick); });
-    updateReadOnly();
 }
 
-// The link goes first, so that nothing the data source says while the
-// widget is being torn down reaches it.
-DBComboBox::~DBComboBox() {
-    delete link_;
-    link_ = nullptr;
-}
+DBComboBox::~DBComboBox() = default;
 
 void DBComboBox::setDataSource(sqlclient::DataSource* source) {
-    link_->setDataSource(source);
+    text_->link().setDataSource(source);
 }
 
 sqlclient::DataSource* DBComboBox::dataSource() const {
-    return link_->dataSource();
+    return text_->link().dataSource();
 }
 
 void DBComboBox::setDataField(const QString& name) {
-    link_->setFieldName(name);
+    text_->link().setFieldName(name);
 }
 
 QString DBComboBox::dataField() const {
-    return link_->fieldName();
+    return text_->link().fieldName();
 }
 
 sqlclient::Field* DBComboBox::field() const {
-    return link_->field();
+    return text_->field();
 }
 
 void DBComboBox::setItems(const QStringList& items) {
-    loading_ = true;
     const QString shown = currentText();
-    clear();
-    addItems(items);
-    showText(shown);
-    loading_ = false;
+    text_->quietly([&] {
+        clear();
+        addItems(items);
+    });
+    text_->display(shown);
 }
 
 void DBComboBox::setReadOnly(bool readOnly) {
-    readOnly_ = readOnly;
-    updateReadOnly();
+    text_->setReadOnly(readOnly);
 }
 
-void DBComboBox::updateReadOnly() {
-    lineEdit()->setReadOnly(readOnly_ || !link_->editing() || !link_->canModify());
+bool DBComboBox::isReadOnly() const {
+    return text_->isReadOnly();
 }
 
 void DBComboBox::setText(const QString& text) {
-    validator_->baseline = text.size();
-    showText(text);
-    if (link_->editing())
-        link_->updateRecord();
+    text_->setText(text);
 }
 
 bool DBComboBox::modified() const {
-    return link_->modified();
+    return text_->link().modified();
 }
 
 void DBComboBox::reset() {
-    link_->reset();
+    text_->link().reset();
 }
 
 void DBComboBox::updateRecord() {
-    link_->updateRecord();
+    text_->link().updateRecord();
 }
 
 void DBComboBox::setColor(const QColor& color) {
@@ -131,18 +104,8 @@ void DBComboBox::showText(const QString& text) {
         setEditText(text);
 }
 
-void DBComboBox::showField() {
-    QString t;
-    if (sqlclient::Field* f = link_->field())
-        t = entered() ? dbcontrols::editText(*f) : dbcontrols::displayText(*f);
-    loading_ = true;
-    validator_->baseline = t.size();
-    showText(t);
-    loading_ = false;
-}
-
 void DBComboBox::showPopup() {
-    if (readOnly_ || !link_->edit())
+    if (!text_->canChange())
         return;
     QComboBox::showPopup();
 }
@@ -151,32 +114,17 @@ void DBComboBox::keyPressEvent(QKeyEvent* e) {
     Key key;
     if (!dispatchKey(e, key))
         return;
-    QKeyEvent* ev = key.event;
-    const QChar c = key.typed;
-    if (c.unicode() == 27 && link_->modified()) {
-        link_->reset();
-        lineEdit()->selectAll();
+    if (text_->keyRefused(key.typed, changesText(key.event, key.typed) || changesItem(key.event))) {
         e->accept();
         return;
     }
-    if (!c.isNull() && c.unicode() >= 32) {
-        sqlclient::Field* f = link_->field();
-        if (!f || !acceptsChar(*f, c)) {
-            e->accept();
-            return;
-        }
-    }
-    if ((changesText(ev, c) || changesItem(ev)) && (readOnly_ || !link_->edit())) {
-        e->accept();
-        return;
-    }
-    QComboBox::keyPressEvent(ev);
-    e->setAccepted(ev->isAccepted());
+    QComboBox::keyPressEvent(key.event);
+    e->setAccepted(key.event->isAccepted());
 }
 
 void DBComboBox::wheelEvent(QWheelEvent* e) {
     // The wheel passing over the box starts no edit.
-    if (readOnly_ || !link_->editing()) {
+    if (text_->isReadOnly() || !text_->link().editing()) {
         e->ignore();
         return;
     }
@@ -189,25 +137,15 @@ void DBComboBox::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void DBComboBox::controlEntered() {
-    if (!link_->modified())
-        showField();
+    text_->entered();
 }
 
 bool DBComboBox::controlExiting() {
-    try {
-        link_->updateRecord();
-    } catch (const sqlclient::SqlError& error) {
-        setFocus(Qt::OtherFocusReason);
-        lineEdit()->selectAll();
-        platform::showError(error.message());
-        return false;
-    }
-    return true;
+    return text_->exiting();
 }
 
 void DBComboBox::controlExited() {
-    if (!link_->modified())
-        showField();
+    text_->exited();
 }
 
 } // namespace dbcontrols

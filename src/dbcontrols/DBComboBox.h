@@ -6,11 +6,14 @@
 // the classic event hooks; onClick runs when the user picks an item from the
 // list. Opening the list, or changing the item with the arrow keys, is a
 // change too: it starts the edit first, and does nothing when no edit can
-// begin. The read-only option (setReadOnly) keeps the value as it is.
+// begin. The read-only option (setReadOnly) keeps the value as it is. What
+// the user types or pastes is limited as in DBEdit (the field's size).
 
 #include "ControlEvents.h"
 
 #include <QComboBox>
+
+#include <memory>
 
 namespace sqlclient {
 class DataSource;
@@ -19,8 +22,7 @@ class Field;
 
 namespace dbcontrols {
 
-class EntryValidator;
-class FieldLink;
+class DataText;
 
 class DBComboBox : public QComboBox, public ControlEvents {
     Q_OBJECT
@@ -36,7 +38,7 @@ public:
 
     void setItems(const QStringList& items);
     void setReadOnly(bool readOnly);
-    bool isReadOnly() const { return readOnly_; }
+    bool isReadOnly() const;
 
     QString text() const { return currentText(); }
     void setText(const QString& text);
@@ -60,14 +62,11 @@ protected:
     void controlExited() override;
 
 private:
-    void showField();
     void showText(const QString& text);
-    void updateReadOnly();
 
-    FieldLink* link_;
-    EntryValidator* validator_;
-    bool readOnly_ = false;
-    bool loading_ = false;
+    // Goes before the widget: nothing the data source says while the widget
+    // is torn down reaches it.
+    std::unique_ptr<DataText> text_;
 };
 
 } // namespace dbcontrols

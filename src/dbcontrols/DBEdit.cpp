@@ -1,94 +1,71 @@
 #include "DBEdit.h"
 
 #include "Colors.h"
-#include "EntryValidator.h"
-#include "FieldLink.h"
-#include "FieldText.h"
-#include "platform/Messages.h"
-#include "sqlclient/SqlError.h"
+#include "DataText.h"
 
 #include <QMouseEvent>
 
 namespace dbcontrols {
 
-DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_(new FieldLink(this)), validator_(new EntryValidator(this)) {
-    validator_->accepts = [this](QChar c) {
-        sqlclient::Field* f = link_ ? link_->field() : nullptr;
-        return f && acceptsChar(*f, c);
-    };
-    setValidator(validator_);
-    link_->onDataChange = [this] { showField(); };
-    link_->onEditingChange = [this] { updateReadOnly(); };
-    link_->onUpdateData = [this] { setFieldText(*link_->field(), text()); };
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
-        validator_->baseline = t.size();
-        if (!loading_ && link_)
-            link_->setModified();
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent) {
+    text_ = std::make_unique<DataText>(this, this, this, [this](const QString& t) {
+        if (t != text())
+            QLineEdit::setText(t); // an equal text keeps the cursor and the selection
     });
-    updateReadOnly();
 }
 
-// The link goes first, so that nothing the data source says while the
-// widget is being torn down reaches it.
-DBEdit::~DBEdit() {
-    delete link_;
-    link_ = nullptr;
-}
+DBEdit::~DBEdit() = default;
 
 void DBEdit::setDataSource(sqlclient::DataSource* source) {
-    link_->setDataSource(source);
+    text_->link().setDataSource(source);
 }
 
 sqlclient::DataSource* DBEdit::dataSource() const {
-    return link_->dataSource();
+    return text_->link().dataSource();
 }
 
 void DBEdit::setDataField(const QString& name) {
-    link_->setFieldName(name);
+    text_->link().setFieldName(name);
 }
 
 QString DBEdit::dataField() const {
-    return link_->fieldName();
+    return text_->link().fieldName();
 }
 
 sqlclient::Field* DBEdit::field() const {
-    return link_->field();
+    return text_->field();
 }
 
 void DBEdit::setMaxLength(int length) {
-    validator_->maxLength = std::max(length, 0);
+    text_->setMaxLength(length);
 }
 
 int DBEdit::maxLength() const {
-    return validator_->maxLength;
+    return text_->maxLength();
 }
 
 void DBEdit::setReadOnly(bool readOnly) {
-    readOnly_ = readOnly;
-    updateReadOnly();
+    text_->setReadOnly(readOnly);
 }
 
-void DBEdit::updateReadOnly() {
-    QLineEdit::setReadOnly(readOnly_ || !link_->editing() || !link_->canModify());
+bool DBEdit::isReadOnly() const {
+    return text_->isReadOnly();
 }
 
 void DBEdit::setText(const QString& text) {
-    validator_->baseline = text.size();
-    QLineEdit::setText(text);
-    if (link_->editing())
-        link_->updateRecord();
+    text_->setText(text);
 }
 
 bool DBEdit::modified() const {
-    return link_->modified();
+    return text_->link().modified();
 }
 
 void DBEdit::reset() {
-    link_->reset();
+    text_->link().reset();
 }
 
 void DBEdit::updateRecord() {
-    link_->updateRecord();
+    text_->link().updateRecord();
 }
 
 void DBEdit::setColor(const QColor& color) {
@@ -99,43 +76,16 @@ QColor DBEdit::color() const {
     return backgroundColor(this);
 }
 
-void DBEdit::showField() {
-    QString t;
-    if (sqlclient::Field* f = link_->field())
-        t = entered() ? dbcontrols::editText(*f) : dbcontrols::displayText(*f);
-    if (t == text())
-        return; // keeps the cursor and the selection where they are
-    loading_ = true;
-    validator_->baseline = t.size();
-    QLineEdit::setText(t);
-    loading_ = false;
-}
-
 void DBEdit::keyPressEvent(QKeyEvent* e) {
     Key key;
     if (!dispatchKey(e, key))
         return;
-    QKeyEvent* ev = key.event;
-    const QChar c = key.typed;
-    if (c.unicode() == 27 && link_->modified()) {
-        link_->reset();
-        selectAll();
-        e->accept();
-        return;
-    }
-    if (!c.isNull() && c.unicode() >= 32) {
-        sqlclient::Field* f = link_->field();
-        if (!f || !acceptsChar(*f, c)) {
-            e->accept();
-            return;
-        }
-    }
-    if (changesText(ev, c) && (readOnly_ || !link_->edit())) {
+    if (text_->keyRefused(key.typed, changesText(key.event, key.typed))) {
         e->accept(); // nothing can change: the key goes nowhere
         return;
     }
-    QLineEdit::keyPressEvent(ev);
-    e->setAccepted(ev->isAccepted());
+    QLineEdit::keyPressEvent(key.event);
+    e->setAccepted(key.event->isAccepted());
 }
 
 void DBEdit::mouseReleaseEvent(QMouseEvent* e) {
@@ -150,25 +100,15 @@ void DBEdit::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void DBEdit::controlEntered() {
-    if (!link_->modified())
-        showField(); // the plain value, ready to be changed
+    text_->entered();
 }
 
 bool DBEdit::controlExiting() {
-    try {
-        link_->updateRecord();
-    } catch (const sqlclient::SqlError& error) {
-        setFocus(Qt::OtherFocusReason);
-        selectAll();
-        platform::showError(error.message());
-        return false;
-    }
-    return true;
+    return text_->exiting();
 }
 
 void DBEdit::controlExited() {
-    if (!link_->modified())
-        showField(); // formatted again
+    text_->exited();
 }
 
 } // namespace dbcontrols

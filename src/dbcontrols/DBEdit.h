@@ -23,13 +23,19 @@
 // through a DBEdit pointer: QLineEdit::setText would only show the text.
 //
 // setMaxLength and setReadOnly hide QLineEdit's. The maximum length limits
-// what the user enters, never the value shown. The read-only option is the
-// control's own; the box is also read-only, to the user, whenever the data
-// set cannot take a change from it right now.
+// what the user enters, never the value shown; without one, a text field's
+// size limits it. Of a paste the first line is taken, cut to the room left,
+// and characters the field cannot hold are left out with a beep; no control
+// character ever reaches the field. The read-only option is the control's
+// own; the box is also read-only, to the user, whenever the data set cannot
+// take a change from it right now. Another row shows from the start of its
+// text.
 
 #include "ControlEvents.h"
 
 #include <QLineEdit>
+
+#include <memory>
 
 namespace sqlclient {
 class DataSource;
@@ -38,8 +44,7 @@ class Field;
 
 namespace dbcontrols {
 
-class EntryValidator;
-class FieldLink;
+class DataText;
 
 class DBEdit : public QLineEdit, public ControlEvents {
     Q_OBJECT
@@ -54,10 +59,10 @@ public:
     // The bound field while its data set is open; nullptr otherwise.
     sqlclient::Field* field() const;
 
-    void setMaxLength(int length); // 0: no limit
+    void setMaxLength(int length); // 0: the field's size, for a text field
     int maxLength() const;
     void setReadOnly(bool readOnly);
-    bool isReadOnly() const { return readOnly_; }
+    bool isReadOnly() const;
 
     void setText(const QString& text);
     // The text differs from the field's (changed by the user or by code).
@@ -81,13 +86,9 @@ protected:
     void controlExited() override;
 
 private:
-    void showField();
-    void updateReadOnly();
-
-    FieldLink* link_;
-    EntryValidator* validator_;
-    bool readOnly_ = false;
-    bool loading_ = false;
+    // Goes before the widget: nothing the data source says while the widget
+    // is torn down reaches it.
+    std::unique_ptr<DataText> text_;
 };
 
 } // namespace dbcontrols

@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "EntryValidator.h"
+#include "platform/Beep.h"
 #include "platform/Win1252.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ private:
 } // namespace
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new EntryValidator(this));
+    new EntryValidator(this);
 }
 
 void Edit::setColor(const QColor& color) {
@@ -59,6 +60,7 @@ void Edit::keyPressEvent(QKeyEvent* e) {
     if (!dispatchKey(e, key))
         return;
     if (!key.typed.isNull() && key.typed.unicode() >= 32 && !platform::isWin1252(QString(key.typed))) {
+        platform::beep();
         e->accept();
         return;
     }

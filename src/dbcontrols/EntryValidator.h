@@ -1,30 +1,40 @@
 #pragma once
-// Guards what the user enters into an edit box, however it arrives (typed,
-// pasted, dropped): a character the box cannot take refuses the change, and
-// a maximum length stops the text from growing past it, as the classic edit
-// boxes limit typing. A text set by code is never cut: a field of 70
-// characters shows whole in a box that takes 40 typed ones, and deleting from
-// it is allowed.
+// Guards what the user brings into a one-line box, however it arrives
+// (typed, pasted, dropped, from an input method). Only the characters the
+// change brings in are looked at: of several lines the first is kept, a tab
+// becomes a blank and other control characters are left out; a character
+// the box cannot take is left out with a beep and the rest kept; and what
+// goes past the limit is cut, with a beep, to the room left, as the classic
+// edit boxes limit typing. A text the box is given by code passes whole (set
+// `before` to it first): a field of 70 characters shows whole in a box that
+// takes 40 typed ones, and deleting from it is allowed.
 
 #include <QValidator>
 
 #include <functional>
+
+class QLineEdit;
 
 namespace dbcontrols {
 
 class EntryValidator : public QValidator {
     Q_OBJECT
 public:
-    explicit EntryValidator(QObject* parent = nullptr);
+    // Installs itself as edit's validator and follows its text.
+    explicit EntryValidator(QLineEdit* edit);
 
-    int maxLength = 0; // 0: no limit
+    // The most characters the user may bring the text to; unset or 0: no limit.
+    std::function<int()> limit;
     // The characters the box takes; unset: any Windows-1252 character.
     std::function<bool(QChar)> accepts;
-    // The length of the text before the next change; the box updates it on
-    // every change.
-    qsizetype baseline = 0;
+    // The text before the next change.
+    QString before;
 
     State validate(QString& input, int& pos) const override;
 };
+
+// A text fit for a one-line box: every control character (a line break, a
+// tab...) becomes a blank, a CR LF pair one blank.
+QString withoutControls(const QString& text);
 
 } // namespace dbcontrols

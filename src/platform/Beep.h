@@ -4,5 +4,7 @@
 namespace platform {
 
 void beep();
+// How many beeps have sounded since the program started (for tests).
+int beepCount();
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "dbcontrols/DBComboBox.h"
 #include "dbcontrols/DBEdit.h"
 #include "dbcontrols/Edit.h"
+#include "platform/Beep.h"
 #include "platform/MessageRecorder.h"
 #include "sqlclient/Field.h"
 
@@ -196,6 +197,74 @@ private slots:
         QCOMPARE(name->text(), QString(40, u'd'));
         focus(other);
         QCOMPARE(value("COMPONENTE"), QString(40, u'd'));
+    }
+
+    // Whatever a paste holds, the box takes what its field can: the first
+    // line, the characters the field holds, no more than the field's size
+    // when the box has no length of its own; each refusal beeps once.
+    void pasteTakesWhatTheFieldHolds_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("first line") << "name" << "Um\ndois\ntres" << "Um" << 0;
+        QTest::newRow("control characters") << "name" << QString("a\tb") + QChar(7) + "c" << "a bc" << 0;
+        QTest::newRow("cut to the column's 70") << "name" << QString(75, u'x') << QString(70, u'x') << 1;
+        QTest::newRow("outside Windows-1252") << "name" << QString::fromUtf8("X花Y") << "XY" << 1;
+        QTest::newRow("letters in a number") << "cost" << "12a,5" << "12,5" << 1;
+        QTest::newRow("combo box: CHAR(1)") << "group" << "CS" << "C" << 1;
+        QTest::newRow("nothing fits") << "group" << QString::fromUtf8("花") << "S" << 1;
+    }
+    void pasteTakesWhatTheFieldHolds() {
+        QFETCH(QString, box);
+        QFETCH(QString, clip);
+        QFETCH(QString, expected);
+        QFETCH(int, beeps);
+        QWidget* w = box == "name" ? static_cast<QWidget*>(name)
+                     : box == "cost" ? static_cast<QWidget*>(cost)
+                                     : static_cast<QWidget*>(group);
+        QLineEdit* edit = box == "group" ? group->lineEdit() : static_cast<QLineEdit*>(w);
+        focus(w);
+        edit->selectAll();
+        QApplication::clipboard()->setText(clip);
+        const int beepsBefore = platform::beepCount();
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), expected);
+        QCOMPARE(platform::beepCount() - beepsBefore, beeps);
+    }
+
+    // No control character reaches a field from a box: set by code, or
+    // shown from the database and then changed.
+    void noControlCharacterReachesTheField() {
+        name->setText("a\r\nb\tc");
+        QCOMPARE(name->text(), "a b c");
+        db->cds.edit();
+        db->cds.post();
+        QCOMPARE(value("COMPONENTE"), "a b c");
+
+        db->cds.close();
+        TestDrive::execute(*db->con, "update COMPONEN set COMPONENTE = 'x' || ascii_char(10) || 'y' "
+                                     "where CODIGO = '000002'");
+        db->cds.open();
+        db->cds.next();
+        QCOMPARE(name->text(), "x y");
+        QVERIFY(!name->modified());
+        focus(name);
+        name->end(false);
+        QTest::keyClick(name, Qt::Key_Z);
+        db->cds.post();
+        QCOMPARE(value("COMPONENTE"), "x yz");
+    }
+
+    // Another row shows from the start of its text, however long.
+    void anotherRowShowsFromTheStart() {
+        db->cds.edit();
+        db->cds.fieldByName("COMPONENTE")->setAsString(QString(60, u'w'));
+        db->cds.post();
+        db->cds.next();
+        db->cds.prior();
+        QCOMPARE(name->text(), QString(60, u'w'));
+        QCOMPARE(name->cursorPosition(), 0);
     }
 
     // A handler's text counts as a change: at once while editing, at the
