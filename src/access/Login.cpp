@@ -6,9 +6,6 @@
 #include "UChKProt.h"
 #include "data/MainWindowLink.h"
 #include "data/udm.h"
-#include "dbcontrols/ButtonRoles.h"
-#include "dbcontrols/DBEdit.h"
-#include "dbcontrols/DBNavigator.h"
 #include "dbcontrols/FocusMove.h"
 #include "platform/Messages.h"
 #include "platform/Win1252.h"
@@ -39,7 +36,7 @@ void TLoginPanel::BotOkSenhaClick() { ConfirmLogin(); }
 
 void TLoginPanel::BotCancSenhaClick() {
     setVisible(false);
-    window_->form()->close();
+    window_->CloseWindow();
 }
 
 namespace {
@@ -99,22 +96,19 @@ void TLoginPanel::ConfirmLogin() {
         return;
     }
 
-    window_->componentPanel()->setVisible(true);
+    window_->ShowRegistry();
     SessionState.loggedIn = true;
     setVisible(false);
     EditNome->clear();
     EditSenhaU->clear();
-    dbcontrols::setCancelButton(window_->form(), window_->closeButton());
-    window_->navigator()->setEnabled(true);
-    window_->descriptionEdit()->setEnabled(true);
-    window_->descriptionEdit()->setFocus();
+    window_->ReadyForBrowsing();
     window_->EnableMainButtons();
 
     SessionState.setUserName(candidate);
     if (SelectWorkstation().isEmpty()) {
         platform::showMessage(QStringLiteral("Não foi identificada uma área de trabalho para o usuáro ") +
                               asciiUpper(EditNome->text()));
-        window_->form()->close();
+        window_->CloseWindow();
     }
     usuarios.close();
 }
@@ -156,8 +150,8 @@ QString TLoginPanel::SelectWorkstation() {
     }
     SessionState.setWorkstation(estacoes.fieldByName(QStringLiteral("ESTACAO"))->asString());
     result = estacoes.fieldByName(QStringLiteral("DATBASNAM"))->asString();
-    window_->form()->setWindowTitle(QStringLiteral("  CAD. DE FLORAIS  -  Usuário: ") + u'"' + user + u'"' +
-                                    QStringLiteral("   Estação: ") + SessionState.workstation);
+    window_->SetCaption(QStringLiteral("  CAD. DE FLORAIS  -  Usuário: ") + u'"' + user + u'"' +
+                        QStringLiteral("   Estação: ") + SessionState.workstation);
     // The in-use mark is the suite's bookkeeping: when it cannot be written
     // the user is told why and the login goes on.
     try {

@@ -179,4 +179,23 @@ void TFormCadCaps::EnableEditFields() {
         w->setEnabled(true);
 }
 
+bool TFormCadCaps::RegistryVisible() const { return PainelComponentes->isVisible(); }
+
+void TFormCadCaps::FocusDescription() { PainelComponentes->FocusDescription(false); }
+
+void TFormCadCaps::FocusDescriptionWritable() { PainelComponentes->FocusDescription(true); }
+
+void TFormCadCaps::ShowRegistry() { PainelComponentes->setVisible(true); }
+
+void TFormCadCaps::ReadyForBrowsing() {
+    dbcontrols::setCancelButton(this, BotFecharComp);
+    DBNavigator1->setEnabled(true);
+    DBEdit1->setEnabled(true);
+    DBEdit1->setFocus();
+}
+
+void TFormCadCaps::SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+void TFormCadCaps::CloseWindow() { close(); }
+
 void TFormCadCaps::BotFecharCompClick() { close(); }

@@ -27,14 +27,15 @@ public:
     void DisableEditFields() override;
     void EnableEditFields() override;
 
-    void BotFecharCompClick();
+    bool RegistryVisible() const override;
+    void FocusDescription() override;
+    void FocusDescriptionWritable() override;
+    void ShowRegistry() override;
+    void ReadyForBrowsing() override;
+    void SetCaption(const QString& caption) override;
+    void CloseWindow() override;
 
-    QWidget* form() override { return this; }
-    QWidget* componentPanel() override { return PainelComponentes; }
-    dbcontrols::DBEdit* descriptionEdit() override { return DBEdit1; }
-    dbcontrols::DBEdit* codeEdit() override { return DBEdit50; }
-    dbcontrols::DBNavigator* navigator() override { return DBNavigator1; }
-    QAbstractButton* closeButton() override { return BotFecharComp; }
+    void BotFecharCompClick();
 
     TComponentPanel* PainelComponentes;
     TLoginPanel* PainelLogin;

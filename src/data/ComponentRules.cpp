@@ -6,12 +6,9 @@
 #include "TextRoutines.h"
 #include "udm.h"
 
-#include "dbcontrols/DBEdit.h"
 #include "platform/Abort.h"
 #include "platform/Messages.h"
 #include "sqlclient/Values.h"
-
-#include <QWidget>
 
 using sqlclient::ClientDataSet;
 
@@ -19,26 +16,12 @@ namespace {
 
 const QString kBlank = QStringLiteral("Descrição e/ou Código em branco. Cadastro será Cancelado.");
 
-bool usable(QWidget* w) { return w && w->isEnabled() && w->isVisible(); }
-
-// Focus first, writable afterwards: the description's entry handler makes
-// it read-only when it receives the focus.
-void focusDescriptionWritable() {
-    if (!MainWindowLink)
-        return;
-    dbcontrols::DBEdit* description = MainWindowLink->descriptionEdit();
-    if (usable(description)) {
-        description->setFocus();
-        description->setReadOnly(false);
-    }
-}
-
 void enterEditingState() {
     if (!MainWindowLink)
         return;
     MainWindowLink->DisableMainButtons();
     MainWindowLink->EnableEditFields();
-    focusDescriptionWritable();
+    MainWindowLink->FocusDescriptionWritable();
 }
 
 void enterBrowsingState() {
@@ -108,28 +91,23 @@ void TDM::ComponentesAfterInsert() {
     Componentes.fieldByName(QStringLiteral("USOCONTINUO"))->setAsString(QStringLiteral("N"));
     Componentes.fieldByName(QStringLiteral("USAEXCIPIENTE"))->setAsString(QStringLiteral("N"));
     Componentes.fieldByName(QStringLiteral("CONTROLADA"))->setAsString(QStringLiteral("Não"));
-    if (MainWindowLink && usable(MainWindowLink->descriptionEdit()))
-        MainWindowLink->descriptionEdit()->setFocus();
+    if (MainWindowLink)
+        MainWindowLink->FocusDescription();
 }
 
 void TDM::ComponentesBeforeEdit() {
-    if (!MainWindowLink || !MainWindowLink->componentPanel()->isVisible())
+    if (!MainWindowLink || !MainWindowLink->RegistryVisible())
         return;
     enterEditingState();
 }
 
 void TDM::ComponentesBeforePost() {
-    QString description, code;
-    if (MainWindowLink) {
-        dbcontrols::DBEdit* edit = MainWindowLink->descriptionEdit();
-        edit->setText(NormalizeDescription(edit->text()));
-        description = edit->text();
-        code = MainWindowLink->codeEdit()->text();
-    } else {
-        ComponentesCOMPONENTE->setAsString(NormalizeDescription(ComponentesCOMPONENTE->asString()));
-        description = ComponentesCOMPONENTE->asString();
-        code = ComponentesCODIGO->asString();
-    }
+    // The controls have written their text into the fields by now; the
+    // description shows again normalised.
+    const QString description = NormalizeDescription(ComponentesCOMPONENTE->asString());
+    if (description != ComponentesCOMPONENTE->asString())
+        ComponentesCOMPONENTE->setAsString(description);
+    const QString code = ComponentesCODIGO->asString();
     // A description of blanks alone is as blank as an empty one.
     if (description.trimmed().isEmpty() || code.isEmpty()) {
         platform::showMessage(kBlank);

@@ -39,6 +39,14 @@ void TComponentPanel::bindHandlers() {
     DBNavigator1->onEnter = [this] { DBNavigator1Enter(); };
 }
 
+void TComponentPanel::FocusDescription(bool writable) {
+    if (!DBEdit1->isEnabled() || !DBEdit1->isVisible())
+        return;
+    DBEdit1->setFocus();
+    if (writable)
+        DBEdit1->setReadOnly(false);
+}
+
 void TComponentPanel::DBEdit1Enter() {
     DBEdit1->setText(NormalizeDescription(DBEdit1->text()));
     DBEdit1->selectAll();

@@ -26,6 +26,11 @@ public:
     // Binds every data-aware control to the component data source.
     void bind(sqlclient::DataSource* source);
 
+    // Puts the focus on the description when it is enabled and visible;
+    // writable, it is then made writable (its entry handler has just made
+    // it read-only).
+    void FocusDescription(bool writable);
+
     // Handlers of the fields.
     void DBEdit1Enter();
     void DBEdit1KeyPress(QChar& key);
