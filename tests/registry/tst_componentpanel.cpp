@@ -6,7 +6,12 @@
 #include "RegistryRun.h"
 
 #include "data/ManualSubject.h"
+#include "data/TextRoutines.h"
 #include "dbcontrols/Colors.h"
+#include "platform/Beep.h"
+
+#include <QClipboard>
+#include <QLineEdit>
 
 using Button = dbcontrols::DBNavigator::Button;
 
@@ -178,6 +183,78 @@ private slots:
         QVERIFY(!reached.contains(FormCadCaps->DBEditUnid));
         QVERIFY(reached.contains(FormCadCaps->DBEdit14));
         QVERIFY(reached.contains(FormCadCaps->DBCBGrupo));
+    }
+
+    // A paste into the description keeps its first line, without control
+    // characters; what Windows-1252 cannot hold is left out and what goes
+    // past 40 characters cut, each with a beep. What is stored is what shows.
+    void pasteIntoTheDescription_data() {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<bool>("replace"); // the whole text, or at its end
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("several lines") << "rock water\r\nsegunda linha\r\n" << true << "rock water" << 0;
+        QTest::newRow("a tab") << "rock\twater" << true << "rock water" << 0;
+        QTest::newRow("outside Windows-1252") << QString::fromUtf8("X花Y") << true << "XY" << 1;
+        QTest::newRow("an emoji") << QString::fromUtf8("Flor 🌸 ção") << true << QString::fromUtf8("Flor  ção") << 1;
+        QTest::newRow("too long") << QString(45, u'b') << true << QString(45, u'b') << 1;
+        QTest::newRow("cut to the room left") << QString(45, u'b') << false << QString(45, u'b') << 1;
+    }
+    void pasteIntoTheDescription() {
+        QFETCH(QString, clip);
+        QFETCH(bool, replace);
+        QFETCH(QString, kept);
+        QFETCH(int, beeps);
+        RegistryRun r;
+        QVERIFY(r.started);
+        const QString code = DM->ComponentesCODIGO->asString();
+        r.press(Button::Edit);
+        dbcontrols::DBEdit* description = FormCadCaps->DBEdit1;
+        const QString expected = ((replace ? QString() : description->text()) + kept).left(40);
+        replace ? description->selectAll() : description->end(false);
+        QApplication::clipboard()->setText(clip);
+        const int beepsBefore = platform::beepCount();
+        QTest::keyClick(description, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(description->text(), expected);
+        QCOMPARE(platform::beepCount() - beepsBefore, beeps);
+        r.press(Button::Post);
+        QCOMPARE(r.value("select COMPONENTE from COMPONEN where CODIGO = '" + code + "'"),
+                 NormalizeDescription(expected));
+    }
+
+    // "Unidade" and "Categoria" have no length of their own: they take
+    // what their columns hold, and a character more beeps.
+    void fieldsTakeWhatTheirColumnsHold() {
+        RegistryRun r;
+        QVERIFY(r.started);
+        const QString code = DM->ComponentesCODIGO->asString();
+        r.press(Button::Edit);
+        const int beepsBefore = platform::beepCount();
+        FormCadCaps->DBEditUnid->setFocus();
+        FormCadCaps->DBEditUnid->selectAll();
+        QTest::keyClicks(FormCadCaps->DBEditUnid, "MLXYZ");
+        QCOMPARE(FormCadCaps->DBEditUnid->text(), QString("MLXY"));
+        FormCadCaps->DBCBGrupo->setFocus();
+        FormCadCaps->DBCBGrupo->lineEdit()->selectAll();
+        QTest::keyClicks(FormCadCaps->DBCBGrupo, "CS");
+        QCOMPARE(FormCadCaps->DBCBGrupo->text(), QString("C"));
+        QCOMPARE(platform::beepCount() - beepsBefore, 2);
+        r.press(Button::Post);
+        QCOMPARE(r.value("select UNID || '|' || GRUPOF from COMPONEN where CODIGO = '" + code + "'"),
+                 QString("mlxy|C"));
+    }
+
+    // A text longer than its box shows from its start on every record.
+    void longTextShownFromItsStart() {
+        RegistryRun r(TestDrive::Demo, "update COMPONEN set GRUPOPRECO = "
+                                       "rpad('Sistema ' || CODIGO || ' de O''Brien 100% _teste_ ', 60, '1234')");
+        QVERIFY(r.started);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(FormCadCaps->DBEdit14->text().size(), 60);
+            QVERIFY(FormCadCaps->DBEdit14->text().startsWith("Sistema " + DM->ComponentesCODIGO->asString()));
+            QCOMPARE(FormCadCaps->DBEdit14->cursorPosition(), 0);
+            r.press(Button::Next);
+        }
     }
 
     // "Sistema" stays enabled while the panel is locked: typing in it
