@@ -3,7 +3,8 @@
 // from the Windows login), the password shown as '#', "OK" and "Cancela".
 // ConfirmLogin checks the encoded name and password against USUARIOS and
 // the access rule, unlocks the registry screen and selects the user's
-// workstation; a user without one ends the program.
+// workstation; a user without one ends the program. The layout is the form
+// LoginPanel.ui; the handlers live here.
 
 #include "dbcontrols/Edit.h"
 
@@ -11,12 +12,21 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <memory>
+
 class TMainWindowLink;
+
+namespace Ui {
+class TLoginPanel;
+}
 
 class TLoginPanel : public QFrame {
     Q_OBJECT
 public:
     TLoginPanel(TMainWindowLink* window, QWidget* parent);
+    // As the main window's form creates it: the window it unlocks is its parent.
+    explicit TLoginPanel(QWidget* parent);
+    ~TLoginPanel() override;
 
     void EditNomeExit();
     void EditNomeKeyPress(QChar& key);
@@ -37,5 +47,6 @@ public:
     QPushButton* BotCancSenha;
 
 private:
+    std::unique_ptr<Ui::TLoginPanel> ui_;
     TMainWindowLink* window_;
 };

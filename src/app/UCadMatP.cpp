@@ -1,5 +1,7 @@
 #include "UCadMatP.h"
 
+#include "ui_UCadMatP.h"
+
 #include "access/SessionState.h"
 #include "config/QuintaraIni.h"
 #include "config/SystemSettings.h"
@@ -18,16 +20,12 @@ TFormCadCaps* FormCadCaps = nullptr;
 
 QString GetWindowsUserName() { return platform::windowsUserName(); }
 
-TFormCadCaps::TFormCadCaps(QWidget* parent) : QWidget(parent) {
+TFormCadCaps::TFormCadCaps(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFormCadCaps>()) {
     setObjectName(QStringLiteral("FormCadCaps"));
-    setWindowTitle(QStringLiteral("  Cadastro de Florais"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    setFont(font);
-    setAutoFillBackground(true);
+    ui_->setupUi(this);
 
-    PainelComponentes = new TComponentPanel(this);
-    PainelLogin = new TLoginPanel(this, this);
+    PainelComponentes = ui_->PainelComponentes;
+    PainelLogin = ui_->PainelLogin;
 
     DBNavigator1 = PainelComponentes->DBNavigator1;
     botgradecomp = PainelComponentes->botgradecomp;

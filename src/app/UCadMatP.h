@@ -2,13 +2,20 @@
 // TFormCadCaps, the main window "  Cadastro de Florais": the component
 // panel (the registry screen) and the login panel, its creation,
 // activation and close handlers, and the routines that switch the command
-// buttons and lock or unlock the component fields.
+// buttons and lock or unlock the component fields. The layout is the form
+// UCadMatP.ui; the handlers live here.
 
 #include "access/LoginPanel.h"
 #include "data/MainWindowLink.h"
 #include "registry/ComponentPanel.h"
 
 #include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TFormCadCaps;
+}
 
 class TFormCadCaps : public QWidget, public TMainWindowLink {
     Q_OBJECT
@@ -58,6 +65,7 @@ protected:
 
 private:
     void runFormActivate();
+    std::unique_ptr<Ui::TFormCadCaps> ui_;
     bool activated_ = false;
 };
 

@@ -2,7 +2,8 @@
 // PainelComponentes, the registry screen of the main window: the navigator
 // and the five command buttons, the component fields bound to
 // DM.DS_Componentes (eleven of them hidden for good, but bound and locked
-// with the others), and the overlay panels the other screens fill.
+// with the others), and the overlay panels the other screens fill. The
+// layout is the form ComponentPanel.ui; the handlers live here.
 
 #include "dbcontrols/DBComboBox.h"
 #include "dbcontrols/DBEdit.h"
@@ -14,14 +15,21 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <memory>
+
 namespace sqlclient {
 class DataSource;
+}
+
+namespace Ui {
+class TComponentPanel;
 }
 
 class TComponentPanel : public QFrame {
     Q_OBJECT
 public:
     explicit TComponentPanel(QWidget* parent = nullptr);
+    ~TComponentPanel() override;
 
     // Binds every data-aware control to the component data source.
     void bind(sqlclient::DataSource* source);
@@ -86,11 +94,6 @@ public:
 
 private:
     void bindHandlers();
-    dbcontrols::DBEdit* edit(const char* name, const char* field, const QRect& geometry, const QString& label,
-                             bool visible = true);
-    QLabel* label(const QString& caption, const QWidget* control, bool visible);
-    QPushButton* button(const char* name, const QString& caption, const QRect& geometry);
-    QFrame* overlay(const char* name);
 
-    QList<QPair<QWidget*, QString>> bindings_;
+    std::unique_ptr<Ui::TComponentPanel> ui_;
 };
