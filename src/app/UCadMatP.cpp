@@ -8,6 +8,7 @@
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "dbcontrols/ButtonRoles.h"
+#include "platform/DisabledText.h"
 #include "platform/Messages.h"
 #include "platform/TColor.h"
 #include "platform/UserName.h"
@@ -110,6 +111,7 @@ void TFormCadCaps::FormActivate() {
         p.setColor(QPalette::Window, color);
         w->setPalette(p);
     }
+    platform::keepDisabledTextReadable(PainelComponentes);
     PainelComponentes->setVisible(true);
     DisableEditFields();
     DM2->CotDolar.open();

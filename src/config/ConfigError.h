@@ -19,7 +19,7 @@ private:
     QString message_;
 };
 
-// A text that should be a whole number is not one: "'abc' is not a valid integer value".
+// A text that should be a whole number is not one: "'abc' não é um valor inteiro válido".
 class ConversionError : public ConfigError {
 public:
     explicit ConversionError(const QString& text);

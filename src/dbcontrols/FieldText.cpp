@@ -74,7 +74,7 @@ void setFieldText(sqlclient::Field& field, const QString& text) {
         }
         const auto when = parseDateTime(field.displayFormat, text);
         if (!when)
-            throw sqlclient::DatabaseError(QStringLiteral("'%1' is not a valid date").arg(text));
+            throw sqlclient::DatabaseError(QStringLiteral("'%1' não é uma data válida").arg(text));
         if (t == FieldType::Date)
             field.setValue(when->date());
         else

@@ -9,7 +9,7 @@ namespace platform {
 
 class Abort : public std::exception {
 public:
-    const char* what() const noexcept override { return "Operation aborted"; }
+    const char* what() const noexcept override { return "Operação cancelada"; }
 };
 
 [[noreturn]] inline void abortSilently() { throw Abort(); }

@@ -221,6 +221,46 @@ private slots:
         QVERIFY(FormCadCaps->windowTitle().endsWith(QString::fromUtf8("   Estação: AB")));
     }
 
+    // Several rows for one user: the first the database delivers is used,
+    // and only that one is marked in use.
+    void severalWorkstationsTheFirstIsUsed() {
+        con->execute("delete from ESTACOES where ESTACAO = '02'");
+        con->execute("insert into ESTACOES (ESTACAO, DATBASNAM, USUARIO, EMUSO) values ('09', 'nove', 'ANA', 'N')");
+        con->execute("insert into ESTACOES (ESTACAO, DATBASNAM, USUARIO, EMUSO) values ('04', 'quatro', 'Ana', 'N')");
+        const QString first =
+            column(*con, "select ESTACAO from ESTACOES where upper(USUARIO) = 'ANA'"); // the program's own filter
+        QCOMPARE(first, QString("09"));
+        login("ana", "senha");
+        QCOMPARE(run->recorder.texts(), QStringList{});
+        QCOMPARE(SessionState.workstation, first);
+        QCOMPARE(TestDrive::column(*con, "select ESTACAO || EMUSO from ESTACOES where upper(USUARIO) = 'ANA' "
+                                         "order by ESTACAO"),
+                 (QStringList{"04N", "09S"}));
+    }
+
+    // Enter on a focused "OK" or "Cancela" presses it, as Space does.
+    void enterOnAFocusedButton() {
+        TLoginPanel* p = FormCadCaps->PainelLogin;
+        p->EditNome->setText("demo");
+        p->EditSenhaU->setText("1234");
+        p->EditNome->setFocus();
+        QTest::keyClick(p->EditNome, Qt::Key_Tab);
+        QTest::keyClick(p->EditSenhaU, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p->BotOkSenha));
+        QTest::keyClick(p->BotOkSenha, Qt::Key_Return);
+        QVERIFY(SessionState.loggedIn);
+        QVERIFY(!p->isVisible());
+    }
+    void enterOnAFocusedCancel() {
+        TLoginPanel* p = FormCadCaps->PainelLogin;
+        p->BotOkSenha->setFocus();
+        QTest::keyClick(p->BotOkSenha, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p->BotCancSenha));
+        QTest::keyClick(p->BotCancSenha, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!FormCadCaps->isVisible());
+        QVERIFY(!SessionState.loggedIn);
+    }
+
     void noWorkstationEndsTheProgram() {
         con->execute("delete from ESTACOES where USUARIO = 'DEMO'");
         login("demo", "1234");

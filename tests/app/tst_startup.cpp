@@ -12,8 +12,11 @@
 #include "dbcontrols/ButtonRoles.h"
 #include "manual/UnitDOC.h"
 #include "platform/UserName.h"
+#include "platform/WindowsPath.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QStyle>
 #include <QTest>
@@ -53,10 +56,27 @@ private slots:
         run.writeIni({ProgramRun::iniLine(ProgramRun::kColorLabel, "azul"),
                       ProgramRun::iniLine(ProgramRun::kServerLabel, "10.0.0.5")});
         QVERIFY(run.start());
-        QCOMPARE(run.recorder.texts(), QStringList{"'azul' is not a valid integer value"});
+        QCOMPARE(run.recorder.texts(), QStringList{QString::fromUtf8("'azul' não é um valor inteiro válido")});
         QCOMPARE(DM->sqlcon1.param("Database"), QString(":C:\\quintara\\dados\\quintara.bd")); // line after: unread
         QVERIFY(Form2 != nullptr && !Form2->isVisible());
         QVERIFY(FormCadCaps->PainelLogin->isVisible());
+    }
+
+    // A CaminhoGDS.txt that cannot be read (here a folder of that name): each
+    // creation handler that reads it reports the error and stops before it
+    // touches its connection; start-up goes on.
+    void unreadableClientLibraryFile() {
+        ProgramRun run;
+        const QString path = platform::localPath("c:\\quintara\\CaminhoGDS.txt");
+        QVERIFY(QDir().mkpath(path));
+        run.start();
+        const QString expected = "Cannot open file \"" + path + QString::fromUtf8("\". o arquivo a abrir é uma pasta");
+        QCOMPARE(run.recorder.texts().mid(0, 2), (QStringList{expected, expected}));
+        QCOMPARE(DM->sqlcon1.vendorLib, QString("gds32.dll"));
+        QCOMPARE(DM2->SQLConnection1.vendorLib, QString("gds32.dll"));
+        QVERIFY(!DM2->SQLConnection1.connected());
+        QVERIFY(!run.recorder.programEnded());
+        QVERIFY(FormCadCaps->isVisible());
     }
 
     // An error while activation opens the components is reported and the

@@ -11,7 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using platform::MessageRecorder;
 
@@ -180,6 +184,33 @@ Texts storedTexts() {
     return texts;
 }
 
+// Runs work in a child process under the user "nobody" and returns what it
+// gave back. Tests run as root, whom file modes do not stop from reading.
+QByteArray asAnotherUser(const std::function<QByteArray()>& work) {
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const uid_t nobody = 65534;
+        if (::getuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(2);
+        const QByteArray out = work();
+        [[maybe_unused]] const ssize_t n = ::write(fds[1], out.constData(), size_t(out.size()));
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray out;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return out;
+}
+
 } // namespace
 
 class TestSystemSettings : public QObject {
@@ -304,13 +335,13 @@ private slots:
             if (c.named)
                 QTest::addRow("colour '%s' refused", c.value)
                     << ini << Texts{{Server, server}} << 0
-                    << QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(c.named));
+                    << QStringLiteral("'%1' não é um valor inteiro válido").arg(QString::fromLatin1(c.named));
             else
                 QTest::addRow("colour '%s'", c.value)
                     << ini << Texts{{Server, server}, {Station, station}} << c.color << noError;
         }
         QTest::newRow("colour refused: accented value")
-            << line(Color, u"ação"_qs) << Texts{} << 0 << u"'ação' is not a valid integer value"_qs;
+            << line(Color, u"ação"_qs) << Texts{} << 0 << u"'ação' não é um valor inteiro válido"_qs;
     }
 
     void load() {
@@ -367,6 +398,30 @@ private slots:
         LoadSystemSettings();
         QCOMPARE(SystemSettings.serverAddress, u"10.0.0.1"_qs);
         QVERIFY(recorder->entries().isEmpty());
+    }
+
+    // Present but not readable by this user: the input/output error leaves
+    // the reading (the creation handler's report shows it and start-up goes
+    // on), the fields keep their initial values and nothing else is said.
+    void unreadableFile() {
+        writeIni(line(Server, u"10.0.0.1"_qs));
+        const QString path = folder->filePath(u"QUINTARA.INI"_qs);
+        QVERIFY(QFile::setPermissions(path, {}));
+        QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                         QFile::ReadOther | QFile::ExeOther));
+        const QString outcome = QString::fromUtf8(asAnotherUser([this] {
+            QString raised;
+            try {
+                LoadSystemSettings();
+            } catch (const config::FileReadError& e) {
+                raised = e.message();
+            }
+            return (raised + u'|' + SystemSettings.serverAddress + u'|' +
+                    QString::number(recorder->entries().size()))
+                .toUtf8();
+        }));
+        QCOMPARE(outcome, u"Erro de entrada/saída ao ler "_qs + QDir::toNativeSeparators(path) +
+                              u": Permission denied||0"_qs);
     }
 
     void missingFile_data() {

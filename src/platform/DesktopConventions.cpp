@@ -1,0 +1,17 @@
+#include "DesktopConventions.h"
+
+#include "ButtonEnter.h"
+#include "DisabledText.h"
+#include "Fonts.h"
+#include "Translations.h"
+
+namespace platform {
+
+void installDesktopConventions() {
+    installToolkitTranslations();
+    installFontSubstitutions();
+    installEnterOnFocusedButton();
+    installReadableDisabledText();
+}
+
+} // namespace platform
