@@ -47,7 +47,8 @@ int ClientDataSet::applyUpdates(int maxErrors) {
     std::sort(pending.begin(), pending.end(), [](const Row* a, const Row* b) { return a->seq < b->seq; });
     std::vector<Change> changes;
     for (Row* r : pending) {
-        const bool isDeleted = std::any_of(deleted_.begin(), deleted_.end(), [&](const auto& d) { return d.get() == r; });
+        const bool isDeleted =
+            std::any_of(deleted_.begin(), deleted_.end(), [&](const auto& d) { return d.get() == r; });
         if (isDeleted)
             changes.push_back({Change::Delete, nullptr, &r->original});
         else if (r->status == Row::Inserted)

@@ -148,7 +148,9 @@ QVariant ClientDataSetModel::headerData(int section, Qt::Orientation orientation
     return f->displayLabel.isEmpty() ? f->fieldName() : f->displayLabel;
 }
 
-int ClientDataSetModel::currentRow() const { return dataSet_ && dataSet_->active() ? dataSet_->currentIndex() : -1; }
+int ClientDataSetModel::currentRow() const {
+    return dataSet_ && dataSet_->active() ? dataSet_->currentIndex() : -1;
+}
 
 void ClientDataSetModel::setCurrentRow(int row) {
     if (!dataSet_ || !dataSet_->active() || row == currentRow() || row < 0 || row >= rowCount())

@@ -19,7 +19,9 @@ QString withoutTrailingBlanks(QString text) {
     return text;
 }
 
-bool isTextColumn(const FieldDef& def) { return def.isText() || def.type == FieldType::TextBlob; }
+bool isTextColumn(const FieldDef& def) {
+    return def.isText() || def.type == FieldType::TextBlob;
+}
 
 // The order the database gives the rows: NULL first, texts by their
 // Windows-1252 bytes with trailing blanks ignored, numbers by value.
