@@ -118,28 +118,52 @@ void TDM::ComponentesBeforePost() {
 
 void TDM::ComponentesPostError(const sqlclient::SqlError& error) { platform::showMessage(error.message()); }
 
+namespace {
+
+// What the user is told when the database refuses a component, and what
+// the user can do about it.
+QString refusalMessage(sqlclient::Change::Kind kind, const QString& reason) {
+    switch (kind) {
+    case sqlclient::Change::Insert:
+        return QStringLiteral("O novo componente não foi gravado no banco de dados:\r") + reason +
+               QStringLiteral("\rO que foi digitado continua na tela: grave de novo ou cancele a inclusão.");
+    case sqlclient::Change::Modify:
+        return QStringLiteral("A alteração do componente não foi gravada no banco de dados:\r") + reason +
+               QStringLiteral("\rO que foi digitado continua na tela: grave de novo ou cancele para voltar ao "
+                              "componente como estava.");
+    case sqlclient::Change::Delete:
+        break;
+    }
+    return QStringLiteral("O componente não foi excluído do banco de dados:\r") + reason +
+           QStringLiteral("\rEle continua no cadastro.");
+}
+
+} // namespace
+
 bool TDM::applyComponentes() {
-    if (Componentes.applyUpdates(0) == 0)
-        return true;
-    // Another workstation may have stored the same new code meanwhile: the
-    // new row takes the next free code and is written again.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const sqlclient::ApplyError& error = Componentes.lastApplyErrors().front();
-        if (!error.isUniqueViolation() || !Componentes.isInserted())
-            break;
-        {
-            ClientDataSet::EventsBlocked quiet(Componentes);
-            Componentes.edit();
-            ComponentesCODIGO->setAsString(QStringLiteral("%1").arg(LastComponentCode() + 1, 6, 10, QLatin1Char('0')));
-            Componentes.post();
-        }
+    for (int attempt = 0;; ++attempt) {
         if (Componentes.applyUpdates(0) == 0)
             return true;
+        const sqlclient::ApplyError error = Componentes.lastApplyErrors().front();
+        const sqlclient::Change::Kind kind = Componentes.appliedChangeKind(error.change);
+        // Another workstation may have stored the same new code meanwhile:
+        // the new row takes the next free code and is written again.
+        if (kind == sqlclient::Change::Insert && error.isUniqueViolation() && attempt < 5) {
+            ClientDataSet::EventsBlocked quiet(Componentes);
+            Componentes.restoreRefused(error.change);
+            ComponentesCODIGO->setAsString(QStringLiteral("%1").arg(LastComponentCode() + 1, 6, 10, QLatin1Char('0')));
+            Componentes.post();
+            continue;
+        }
+        // The refused change leaves the log, so it holds back nothing after
+        // it: a refused post is pending again with what was typed, a
+        // refused delete puts the row back.
+        Componentes.restoreRefused(error.change);
+        if (kind != sqlclient::Change::Delete)
+            enterEditingState();
+        platform::showError(refusalMessage(kind, error.message));
+        return false;
     }
-    platform::showError(QStringLiteral("O componente não pôde ser gravado no banco de dados e continua na tela "
-                                       "para nova tentativa.\r") +
-                        Componentes.lastApplyErrors().front().message);
-    return false;
 }
 
 void TDM::ComponentesAfterPost() {
@@ -173,6 +197,12 @@ void TDM::ComponentesAfterScroll() {
 }
 
 void TDM::ComponentesBeforeClose() {
+    // Closing writes what was posted; an edit or insert never posted is
+    // dropped.
+    if (Componentes.editing()) {
+        ClientDataSet::EventsBlocked quiet(Componentes);
+        Componentes.cancel();
+    }
     // What cannot be written is said before the window goes; the close
     // goes on.
     try {

@@ -3,7 +3,7 @@
 #include "SqlDataSet.h"
 #include "SqlError.h"
 #include "Values.h"
-#include "platform/Win1252.h"
+#include "platform/Abort.h"
 
 #include <algorithm>
 
@@ -92,6 +92,8 @@ void ClientDataSet::bindFields(const FieldDefs& defs) {
 void ClientDataSet::load(std::vector<QVector<QVariant>>&& rows) {
     rows_.clear();
     deleted_.clear();
+    applied_.clear();
+    appliedKinds_.clear();
     rows_.reserve(rows.size());
     for (auto& values : rows) {
         auto row = std::make_unique<Row>();
@@ -109,13 +111,20 @@ void ClientDataSet::open() {
     fire(beforeOpen);
     std::vector<QVector<QVariant>> rows;
     const FieldDefs defs = provider_->fetch(rows);
-    bindFields(defs);
+    emit aboutToReload();
+    try {
+        bindFields(defs);
+    } catch (...) {
+        emit reloaded();
+        throw;
+    }
     load(std::move(rows));
     current_ = rows_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = rows_.empty();
     modified_ = false;
     setState(State::Browse);
+    emit reloaded();
     emit rowsChanged();
     emit scrolled();
     fire(afterOpen);
@@ -127,13 +136,14 @@ void ClientDataSet::close() {
     if (!active())
         return;
     fire(beforeClose);
-    rows_.clear();
-    deleted_.clear();
+    emit aboutToReload();
+    load({});
     buffer_.clear();
     current_ = -1;
     modified_ = false;
     bof_ = eof_ = true;
     setState(State::Inactive);
+    emit reloaded();
     emit rowsChanged();
     fire(afterClose);
 }
@@ -147,10 +157,13 @@ void ClientDataSet::checkBrowseMode() {
         post();
     else
         cancel();
+    if (editing())
+        platform::abortSilently();
 }
 
+// Callers settle a pending edit first and then choose the target, so that
+// a row the post moved is moved from where it now stands.
 void ClientDataSet::moveTo(int index) {
-    checkBrowseMode();
     fire(beforeScroll);
     const int n = int(rows_.size());
     current_ = n == 0 ? -1 : std::clamp(index, 0, n - 1);
@@ -160,6 +173,7 @@ void ClientDataSet::moveTo(int index) {
 
 void ClientDataSet::first() {
     requireActive();
+    checkBrowseMode();
     moveTo(0);
     bof_ = true;
     eof_ = rows_.empty();
@@ -167,6 +181,7 @@ void ClientDataSet::first() {
 
 void ClientDataSet::last() {
     requireActive();
+    checkBrowseMode();
     moveTo(int(rows_.size()) - 1);
     eof_ = true;
     bof_ = rows_.empty();
@@ -174,6 +189,7 @@ void ClientDataSet::last() {
 
 int ClientDataSet::moveBy(int distance) {
     requireActive();
+    checkBrowseMode();
     const int n = int(rows_.size());
     const int from = current_;
     const int to = n == 0 ? -1 : std::clamp(from + distance, 0, n - 1);
@@ -208,12 +224,24 @@ void ClientDataSet::beginInsert(bool appending) {
     buffer_ = QVector<QVariant>(defs_.size());
     modified_ = false;
     bof_ = eof_ = false;
+    emit rowAboutToBeInserted(insertAt_);
     setState(State::Insert);
+    emit rowInserted(insertAt_);
     emit rowsChanged();
     emit scrolled();
-    fire(onNewRecord);
-    modified_ = false;
-    fire(afterInsert);
+    // A new row whose handlers fail is not left half made: the insert is
+    // cancelled and the error goes on to the caller.
+    try {
+        fire(onNewRecord);
+        modified_ = false;
+        fire(afterInsert);
+    } catch (...) {
+        try {
+            cancel();
+        } catch (...) {
+        }
+        throw;
+    }
     fire(afterScroll);
 }
 
@@ -298,7 +326,7 @@ void ClientDataSet::post() {
         Row& row = *rows_[size_t(current_)];
         bool changed = false;
         for (int i = 0; i < defs_.size() && !changed; ++i)
-            changed = !sameValue(row.values[i], buffer_[i]);
+            changed = !sameColumnValue(defs_[i], row.values[i], buffer_[i]);
         if (changed) {
             if (row.status == Row::Unchanged) {
                 row.status = Row::Modified;
@@ -310,6 +338,7 @@ void ClientDataSet::post() {
     buffer_.clear();
     modified_ = false;
     setState(State::Browse);
+    emit rowChanged(current_);
     emit rowsChanged();
     fire(afterPost);
 }
@@ -321,6 +350,8 @@ void ClientDataSet::cancel() {
     const bool wasInsert = state_ == State::Insert;
     if (wasInsert)
         fire(beforeScroll);
+    if (wasInsert)
+        emit rowAboutToBeRemoved(insertAt_);
     buffer_.clear();
     modified_ = false;
     if (wasInsert) {
@@ -329,6 +360,10 @@ void ClientDataSet::cancel() {
         bof_ = eof_ = rows_.empty();
     }
     setState(State::Browse);
+    if (wasInsert)
+        emit rowRemoved(insertAt_);
+    else
+        emit rowChanged(current_);
     emit rowsChanged();
     fire(afterCancel);
     if (wasInsert)
@@ -345,12 +380,16 @@ void ClientDataSet::remove() {
         throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(name_));
     fire(beforeDelete);
     fire(beforeScroll);
+    const int at = current_;
+    emit rowAboutToBeRemoved(at);
     auto row = std::move(rows_[size_t(current_)]);
     rows_.erase(rows_.begin() + current_);
     if (row->status != Row::Inserted) {
         // The database still holds the row as it was read.
         row->values = row->original;
+        row->status = Row::Unchanged;
         row->seq = ++seq_;
+        row->deletedAt = at;
         deleted_.push_back(std::move(row));
     }
     buffer_.clear();
@@ -360,92 +399,11 @@ void ClientDataSet::remove() {
         current_ = n - 1;
     bof_ = eof_ = rows_.empty();
     setState(State::Browse);
+    emit rowRemoved(at);
     emit rowsChanged();
     emit scrolled();
     fire(afterDelete);
     fire(afterScroll);
-}
-
-bool ClientDataSet::locate(const QString& fieldNames, const QVariant& values) {
-    requireActive();
-    checkBrowseMode();
-    const QStringList names = fieldNames.split(u';', Qt::SkipEmptyParts);
-    const QVariantList given = names.size() == 1 ? QVariantList{values} : values.toList();
-    if (given.size() != names.size())
-        throw DatabaseError(QStringLiteral("%1: Locate needs one value per field").arg(name_));
-    QVector<int> columns;
-    QVector<QVariant> wanted;
-    for (int i = 0; i < names.size(); ++i) {
-        Field* f = fieldByName(names[i].trimmed());
-        columns << f->index();
-        wanted << f->coerce(given[i]);
-    }
-    for (size_t r = 0; r < rows_.size(); ++r) {
-        bool match = true;
-        for (int i = 0; i < columns.size() && match; ++i)
-            match = sameValue(rows_[r]->values[columns[i]], wanted[i]);
-        if (match) {
-            fire(beforeScroll);
-            current_ = int(r);
-            bof_ = eof_ = false;
-            emit scrolled();
-            fire(afterScroll);
-            return true;
-        }
-    }
-    return false;
-}
-
-int ClientDataSet::changeCount() const {
-    int n = int(deleted_.size());
-    for (const auto& r : rows_)
-        n += r->status != Row::Unchanged;
-    return n;
-}
-
-bool ClientDataSet::isInserted() const {
-    return state_ != State::Insert && current_ >= 0 && rows_[size_t(current_)]->status == Row::Inserted;
-}
-
-int ClientDataSet::applyUpdates(int maxErrors) {
-    requireActive();
-    checkBrowseMode();
-    lastErrors_.clear();
-    std::vector<Row*> pending;
-    for (const auto& r : rows_)
-        if (r->status != Row::Unchanged)
-            pending.push_back(r.get());
-    for (const auto& r : deleted_)
-        pending.push_back(r.get());
-    if (pending.empty())
-        return 0;
-    std::sort(pending.begin(), pending.end(), [](const Row* a, const Row* b) { return a->seq < b->seq; });
-    std::vector<Change> changes;
-    for (Row* r : pending) {
-        const bool isDeleted = std::any_of(deleted_.begin(), deleted_.end(), [&](const auto& d) { return d.get() == r; });
-        if (isDeleted)
-            changes.push_back({Change::Delete, nullptr, &r->original});
-        else if (r->status == Row::Inserted)
-            changes.push_back({Change::Insert, &r->values, nullptr});
-        else
-            changes.push_back({Change::Modify, &r->values, &r->original});
-    }
-    const ApplyResult result = provider_->apply(defs_, changes, maxErrors);
-    lastErrors_ = result.errors;
-    if (result.committed) {
-        for (size_t i = 0; i < pending.size(); ++i) {
-            if (!result.written[i])
-                continue;
-            Row* r = pending[i];
-            if (changes[i].kind == Change::Delete) {
-                std::erase_if(deleted_, [&](const auto& d) { return d.get() == r; });
-            } else {
-                r->original = r->values;
-                r->status = Row::Unchanged;
-            }
-        }
-    }
-    return int(result.errors.size());
 }
 
 void ClientDataSet::refresh() {
@@ -463,7 +421,13 @@ void ClientDataSet::refresh() {
             currentKey << rows_[size_t(current_)]->values[c];
     std::vector<QVector<QVariant>> rows;
     const FieldDefs defs = provider_->fetch(rows);
-    bindFields(defs);
+    emit aboutToReload();
+    try {
+        bindFields(defs);
+    } catch (...) {
+        emit reloaded();
+        throw;
+    }
     const int before = current_;
     load(std::move(rows));
     const int n = int(rows_.size());
@@ -480,6 +444,7 @@ void ClientDataSet::refresh() {
         }
     }
     bof_ = eof_ = rows_.empty();
+    emit reloaded();
     emit rowsChanged();
     emit scrolled();
 }

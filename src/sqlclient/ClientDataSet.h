@@ -26,6 +26,8 @@ class ClientDataSet : public QObject {
     Q_OBJECT
 public:
     enum class State { Inactive, Browse, Edit, Insert };
+    enum class LocateOption { CaseInsensitive = 0x1, PartialKey = 0x2 };
+    Q_DECLARE_FLAGS(LocateOptions, LocateOption)
     using Handler = std::function<void(ClientDataSet&)>;
 
     explicit ClientDataSet(QString name, QObject* parent = nullptr);
@@ -63,10 +65,20 @@ public:
     void post();
     void cancel();
     void remove(); // the classic Delete
-    // Locates the row whose fields (names separated by ';') equal values.
-    bool locate(const QString& fieldNames, const QVariant& values);
+    // Locates the first row whose fields (names separated by ';') equal
+    // values; with PartialKey a text field need only begin with its value,
+    // with CaseInsensitive a-z and A-Z match either case. CHAR values are
+    // compared without their trailing blanks; a text longer than its
+    // column matches nothing. Returns false and stays when nothing matches.
+    bool locate(const QString& fieldNames, const QVariant& values, LocateOptions options = {});
+    // Moves to the first row, in the data set's order, whose fields are at
+    // or after values (texts in the database's byte order); to the last row
+    // when every row comes before them.
+    void findNearest(const QString& fieldNames, const QVariant& values);
 
-    // Posts a modified pending row, cancels an unmodified one.
+    // Posts a modified pending row, cancels an unmodified one. Throws
+    // platform::Abort when the row is still pending afterwards (its post
+    // was refused and handed back to the user).
     void checkBrowseMode();
 
     int changeCount() const;
@@ -75,6 +87,21 @@ public:
     // Returns the number of changes that failed; see Provider::apply.
     int applyUpdates(int maxErrors);
     const std::vector<ApplyError>& lastApplyErrors() const { return lastErrors_; }
+    // The kind of a change of the last apply, by ApplyError::change.
+    Change::Kind appliedChangeKind(int change) const;
+    // Takes a change of the last apply that the database refused out of the
+    // change log and hands it back to the user: a refused insert or edit
+    // becomes the pending insert or edit again, holding what was typed (to
+    // post again, or cancel back to the row as last read); a refused delete
+    // puts the row back in its place as the current row. Fires no handler
+    // but the scroll to that row.
+    void restoreRefused(int change);
+    // Drops the current row's change from the log: an inserted row goes, a
+    // modified row takes back its values as last read. A pending edit is
+    // cancelled first.
+    void revertRecord();
+    // Drops every change of the log, deleted rows coming back.
+    void cancelUpdates();
     void refresh();
 
     const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }
@@ -122,13 +149,37 @@ signals:
     void fieldChanged(int index);
     void updateRecord();       // before post: controls write their text into fields
 
+    // Precise changes of the rows a grid shows (see visibleRowCount), each
+    // "about to" signal before the change and its pair after it.
+    void aboutToReload();      // open, close, refresh, cancelUpdates
+    void reloaded();
+    void rowAboutToBeInserted(int row);
+    void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
+    void rowRemoved(int row);
+    void rowChanged(int row);  // posted, cancelled or reverted in place
+
 private:
     struct Row {
         QVector<QVariant> values;
         QVector<QVariant> original;
         enum Status { Unchanged, Inserted, Modified } status = Unchanged;
         quint64 seq = 0;
+        int deletedAt = -1; // where a deleted row stood
     };
+
+    struct Columns {
+        QVector<int> indexes;
+        QVector<QVariant> values;
+    };
+    Columns searchColumns(const QString& fieldNames, const QVariant& values) const;
+    // Equal as the change log and locate see it: CHAR values without their
+    // trailing blanks.
+    static bool sameColumnValue(const FieldDef& def, const QVariant& a, const QVariant& b);
+    void scrollTo(int index);
+    int indexOf(const Row* row) const;
+    void putBack(std::unique_ptr<Row> row);
+    void revertRow(int index);
 
     void requireActive() const;
     void requireBrowse();
@@ -160,7 +211,11 @@ private:
     bool eof_ = true;
     quint64 seq_ = 0;
     std::vector<ApplyError> lastErrors_;
+    std::vector<Row*> applied_; // the rows of the last apply's changes; null once written
+    std::vector<Change::Kind> appliedKinds_;
     bool eventsBlocked_ = false;
 };
 
 } // namespace sqlclient
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(sqlclient::ClientDataSet::LocateOptions)

@@ -52,7 +52,7 @@ FieldDefs Provider::fetch(std::vector<QVector<QVariant>>& rows) {
         for (FieldDef& d : defs)
             d.key = d.relation == table && key.contains(d.origin);
     }
-    st.open();
+    st.open(dataSet_->params());
     QVector<QVariant> row;
     while (st.fetch(row))
         rows.push_back(row);

@@ -1,9 +1,13 @@
 #pragma once
 // The first link of a data set chain: a connection and the command text
 // that fills the cache. The text may only be replaced while the client data
-// set it feeds is closed, which is how every filtered view is made.
+// set it feeds is closed, which is how every filtered view is made. Values
+// for the text's "?" marks are bound in order at every opening and refresh,
+// so a searched value is data and never part of the statement.
 
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 namespace sqlclient {
 
@@ -20,6 +24,8 @@ public:
     const QString& commandText() const { return commandText_; }
     // Throws DatabaseError while the client data set is open.
     void setCommandText(const QString& text);
+    const QVector<QVariant>& params() const { return params_; }
+    void setParams(const QVector<QVariant>& params) { params_ = params; }
 
     void attachClient(ClientDataSet* client) { client_ = client; }
 
@@ -27,6 +33,7 @@ private:
     QString name_;
     Connection* connection_;
     QString commandText_;
+    QVector<QVariant> params_;
     ClientDataSet* client_ = nullptr;
 };
 

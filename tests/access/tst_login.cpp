@@ -68,6 +68,7 @@ private slots:
         addUser(*con, "BIA", "SENHA", "xD");         // admits A..., not B...
         addUser(*con, "^CIRCUNFLEXO", "X", "Ya");    // 'a' - 3 = '^'
         addUser(*con, "CURTO", "X", "C");            // one character: nobody
+        addUser(*con, "MARIAAPARECIDAS", "SENHA", "xP"); // encodes to all 30 letters of USUARIO
         con->execute("insert into ESTACOES (ESTACAO, DATBASNAM, USUARIO, EMUSO) values "
                      "('02', 'C:\\quintara\\dados\\quintara.bd', 'ana', 'N')");
         con->execute("insert into ESTACOES (ESTACAO, DATBASNAM, USUARIO) values ('03', 'x', '^CIRCUNFLEXO')");
@@ -95,6 +96,11 @@ private slots:
                                                      << "C";
         QTest::newRow("password of 32 characters") << "demo" << QString(32, u'1') << "Senha incorreta. Tente novamente."
                                                    << "EditSenhaU" << "";
+        // Its encoding is longer than the column: cut to the column, it
+        // would be MARIAAPARECIDAS's, whose password it would pass.
+        QTest::newRow("name of 16 characters, longer than the column")
+            << "mmariaaparecidas" << "senha" << QString::fromUtf8("Usuário MMARIAAPARECIDAS não autorizado") << "EditNome"
+            << "";
         QTest::newRow("name of 32 characters") << QString(32, u'd') << "1234"
                                                << QString::fromUtf8("Usuário ") + QString(32, u'D') +
                                                       QString::fromUtf8(" não autorizado")

@@ -173,19 +173,81 @@ private slots:
         QVERIFY(DM->ComponentesCODIGO->asString() != code);
     }
 
-    void failedDeletionKeepsTheSynonyms() {
+    // A refused delete puts the row back on screen, with its synonyms.
+    void failedDeletionKeepsTheRowAndItsSynonyms() {
         RegistryRun r(TestDrive::Demo, "create exception E_USO 'componente em uso';\n"
                                        "create trigger T_USO for COMPONEN before delete as begin exception E_USO; end");
         QVERIFY(r.started);
         const QString code = DM->ComponentesCODIGO->asString();
+        const int rows = DM->Componentes.recordCount();
         r.con->execute("insert into SINONIMO values ('Apelido X', '" + code + "', 'FLO')");
         const QString synonyms = r.value("select count(*) from SINONIMO where CODIGO = '" + code + "'");
         r.run.recorder.answer(true);
         r.press(Button::Delete);
         QCOMPARE(r.run.recorder.entries().size(), 2);
-        QVERIFY2(r.run.recorder.texts()[1].contains("componente em uso"), qPrintable(r.run.recorder.texts()[1]));
+        const QString reason = DM->Componentes.lastApplyErrors().front().message;
+        QVERIFY(reason.contains("componente em uso"));
+        QCOMPARE(r.run.recorder.texts()[1], QString::fromUtf8("O componente não foi excluído do banco de dados:\r") +
+                                                reason + QString::fromUtf8("\rEle continua no cadastro."));
         QCOMPARE(r.value("select count(*) from COMPONEN where CODIGO = '" + code + "'"), QString("1"));
         QCOMPARE(r.value("select count(*) from SINONIMO where CODIGO = '" + code + "'"), synonyms);
+        QCOMPARE(DM->Componentes.recordCount(), rows);
+        QCOMPARE(DM->ComponentesCODIGO->asString(), code);
+        QCOMPARE(FormCadCaps->DBEdit50->text(), code);
+        QCOMPARE(DM->Componentes.changeCount(), 0);
+        QCOMPARE(DM->Sinonimos.recordCount(), synonyms.toInt());
+    }
+
+    // A refused post stays on screen in the editing state with what was
+    // typed: post again once the database takes it, or cancel back to the
+    // row as stored; a later change is never held back by it.
+    void refusedPostStaysToPostAgainOrCancel_data() {
+        QTest::addColumn<bool>("postAgain");
+        QTest::newRow("post again") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void refusedPostStaysToPostAgainOrCancel() {
+        QFETCH(bool, postAgain);
+        RegistryRun r(TestDrive::Demo, "create exception E_RO 'somente leitura';\n"
+                                       "create trigger T_RO for COMPONEN before update as begin "
+                                       "if (rdb$get_context('USER_SESSION', 'LIVRE') is null) then exception E_RO; end");
+        QVERIFY(r.started);
+        const QString code = DM->ComponentesCODIGO->asString();
+        const QString stored = DM->ComponentesCOMPONENTE->asString();
+        r.press(Button::Edit);
+        FormCadCaps->DBEdit1->selectAll();
+        QTest::keyClicks(FormCadCaps->DBEdit1, "NOME ALTERADO");
+        r.press(Button::Post);
+        const QString reason = DM->Componentes.lastApplyErrors().front().message;
+        QVERIFY(reason.contains("somente leitura"));
+        QCOMPARE(r.run.recorder.texts(),
+                 QStringList{QString::fromUtf8("A alteração do componente não foi gravada no banco de dados:\r") + reason +
+                             QString::fromUtf8("\rO que foi digitado continua na tela: grave de novo ou cancele para "
+                                               "voltar ao componente como estava.")});
+        QCOMPARE(DM->Componentes.state(), sqlclient::ClientDataSet::State::Edit);
+        QCOMPARE(DM->Componentes.changeCount(), 0);
+        QCOMPARE(FormCadCaps->DBEdit1->text(), QString("Nome alterado"));
+        QCOMPARE(DM->ComponentesCOMPONENTE->asString(), QString("Nome alterado"));
+        QVERIFY(FormCadCaps->DBEdit2->isEnabled()); // editing state
+        QVERIFY(!FormCadCaps->BotFecharComp->isEnabled());
+        r.run.recorder.clear();
+        if (postAgain) {
+            r.con->execute("drop trigger T_RO");
+            r.press(Button::Post);
+            QCOMPARE(r.run.recorder.texts(), QStringList{});
+            QCOMPARE(r.value("select COMPONENTE from COMPONEN where CODIGO = '" + code + "'"), QString("Nome alterado"));
+        } else {
+            r.press(Button::Cancel);
+            QCOMPARE(FormCadCaps->DBEdit1->text(), stored);
+            QCOMPARE(r.value("select COMPONENTE from COMPONEN where CODIGO = '" + code + "'"), stored);
+            // A later insert is written, not held back behind the refusal.
+            insertComponent(r, "Depois");
+            QCOMPARE(r.run.recorder.texts(), QStringList{});
+            QCOMPARE(r.value("select count(*) from COMPONEN where COMPONENTE = 'Depois'"), QString("1"));
+        }
+        QCOMPARE(DM->Componentes.state(), sqlclient::ClientDataSet::State::Browse);
+        QCOMPARE(DM->Componentes.changeCount(), 0);
+        QVERIFY(FormCadCaps->BotFecharComp->isEnabled());
     }
 
     // Another workstation stores a component under the code this one was
@@ -204,27 +266,96 @@ private slots:
         QCOMPARE(DM->Componentes.changeCount(), 0);
     }
 
-    // When no code can be had, the user is told and the row stays typed.
+    // A new row the database refuses stays typed, pending, out of the change
+    // log. A clash no new code cures (a unique description) is given up
+    // after five codes.
+    void unwritableInsertIsKept_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("refused by a trigger")
+            << "create exception E_CHEIO 'cadastro bloqueado';\n"
+               "create trigger T_CHEIO for COMPONEN before insert as begin exception E_CHEIO; end"
+            << "cadastro bloqueado" << "000001";
+        QTest::newRow("a clash no code cures")
+            << "create unique index UX_COMPONENTE on COMPONEN (COMPONENTE);\n"
+               "insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('000100', 'Typed', 'MP')"
+            << "UX_COMPONENTE" << "000101";
+    }
     void unwritableInsertIsKept() {
-        RegistryRun r(TestDrive::Empty, "create exception E_CHEIO 'cadastro bloqueado';\n"
-                                        "create trigger T_CHEIO for COMPONEN before insert as begin exception E_CHEIO; end");
+        QFETCH(QString, setup);
+        QFETCH(QString, reason);
+        QFETCH(QString, code);
+        RegistryRun r(TestDrive::Empty, setup);
         QVERIFY(r.started);
+        const QString before = r.value("select count(*) from COMPONEN");
         insertComponent(r, "Typed");
-        QCOMPARE(r.run.recorder.entries().size(), 1);
-        QVERIFY(r.run.recorder.texts()[0].contains("cadastro bloqueado"));
-        QCOMPARE(DM->Componentes.changeCount(), 1);
-        QCOMPARE(DM->ComponentesCOMPONENTE->asString(), QString("Typed"));
+        const QString told = DM->Componentes.lastApplyErrors().front().message;
+        QVERIFY(told.contains(reason));
+        QCOMPARE(r.run.recorder.texts(),
+                 QStringList{QString::fromUtf8("O novo componente não foi gravado no banco de dados:\r") + told +
+                             QString::fromUtf8("\rO que foi digitado continua na tela: grave de novo ou cancele a "
+                                               "inclusão.")});
+        QCOMPARE(DM->Componentes.state(), sqlclient::ClientDataSet::State::Insert);
+        QCOMPARE(DM->Componentes.changeCount(), 0);
+        QCOMPARE(FormCadCaps->DBEdit1->text(), QString("Typed"));
+        QCOMPARE(FormCadCaps->DBEdit50->text(), code);
+        r.press(Button::Cancel);
+        QCOMPARE(DM->Componentes.recordCount(), 0);
+        QCOMPARE(r.value("select count(*) from COMPONEN"), before);
+        QVERIFY(FormCadCaps->BotFecharComp->isEnabled());
+    }
+
+    // Closing the window drops an edit or insert never posted, and still
+    // writes a posted change the rules had not written yet.
+    void closeDropsWhatWasNeverPosted_data() {
+        QTest::addColumn<bool>("inserting");
+        QTest::newRow("edit") << false;
+        QTest::newRow("insert") << true;
+    }
+    void closeDropsWhatWasNeverPosted() {
+        QFETCH(bool, inserting);
+        RegistryRun r;
+        QVERIFY(r.started);
+        const QString before = r.value("select list(CODIGO || COMPONENTE) from COMPONEN");
+        r.press(inserting ? Button::Insert : Button::Edit);
+        QTest::keyClicks(FormCadCaps->DBEdit1, " naopostada");
+        FormCadCaps->close();
+        QCOMPARE(r.run.recorder.texts(), QStringList{});
+        QVERIFY(!DM->Componentes.active());
+        QCOMPARE(r.value("select list(CODIGO || COMPONENTE) from COMPONEN"), before);
+        QCOMPARE(r.value("select count(*) from COMPONEN where COMPONENTE containing 'naopostada'"), QString("0"));
+    }
+
+    void closeWritesWhatWasPosted() {
+        RegistryRun r;
+        QVERIFY(r.started);
+        const QString code = DM->ComponentesCODIGO->asString();
+        {
+            sqlclient::ClientDataSet::EventsBlocked quiet(DM->Componentes); // posted, not yet written
+            DM->Componentes.edit();
+            DM->ComponentesCOMPONENTE->setAsString("Postada");
+            DM->Componentes.post();
+        }
+        DM->Componentes.next();
+        r.press(Button::Edit);
+        QTest::keyClicks(FormCadCaps->DBEdit1, " naopostada");
+        FormCadCaps->close();
+        QCOMPARE(r.run.recorder.texts(), QStringList{});
+        QCOMPARE(r.value("select COMPONENTE from COMPONEN where CODIGO = '" + code + "'"), QString("Postada"));
+        QCOMPARE(r.value("select count(*) from COMPONEN where COMPONENTE containing 'naopostada'"), QString("0"));
     }
 
     void unwritableChangesAreToldAtClose() {
         RegistryRun r(TestDrive::Demo, "create exception E_RO 'somente leitura';\n"
                                        "create trigger T_RO for COMPONEN before update as begin exception E_RO; end");
         QVERIFY(r.started);
-        r.press(Button::Edit);
-        QTest::keyClicks(FormCadCaps->DBEdit1, "x");
-        r.press(Button::Post);
-        QCOMPARE(r.run.recorder.texts().size(), 1);
-        r.run.recorder.clear();
+        {
+            sqlclient::ClientDataSet::EventsBlocked quiet(DM->Componentes); // posted, not yet written
+            DM->Componentes.edit();
+            DM->ComponentesCOMPONENTE->setAsString("Postada");
+            DM->Componentes.post();
+        }
         FormCadCaps->close();
         QCOMPARE(r.run.recorder.texts().size(), 1);
         QVERIFY(r.run.recorder.texts()[0].startsWith(QString::fromUtf8("Alterações não gravadas no banco de dados:\r")));

@@ -5,6 +5,7 @@
 #include "TestDrive.h"
 #include "platform/Abort.h"
 #include "sqlclient/ClientDataSetModel.h"
+#include "sqlclient/SqlQuery.h"
 #include "sqlclient/SqlError.h"
 #include "sqlclient/Values.h"
 
@@ -266,6 +267,242 @@ private slots:
         QCOMPARE(c.cds.recNo(), 3);
         QVERIFY(c.cds.locate("CODIGO;GRUPO", QVariantList{"000001", "FLO"}));
         QCOMPARE(c.cds.fieldByName("APELIDO")->asString(), QString("A"));
+    }
+
+    // A move settles the pending edit first and moves from where the row
+    // then stands (here the post is written and the rows re-read, as the
+    // component rules do, so an edited name takes its new place).
+    void movesSettleThePendingEditFirst_data() {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("landsOn");
+        QTest::newRow("next from a row renamed to the end") << "next" << "A" << "Zzz ultimo" << "Zzz ultimo";
+        QTest::newRow("prior from a row renamed to the start") << "prior" << "C" << "0 primeiro" << "0 primeiro";
+        QTest::newRow("moveBy from a row renamed to the end") << "moveBy" << "A" << "Zzz ultimo" << "Zzz ultimo";
+        QTest::newRow("last with a pending insert") << "last" << "" << "Zz novo" << "Zz novo";
+    }
+    void movesSettleThePendingEditFirst() {
+        QFETCH(QString, move);
+        QFETCH(QString, from);
+        QFETCH(QString, typed);
+        QFETCH(QString, landsOn);
+        Chain c(*con, kSelect);
+        c.cds.afterPost = [](ClientDataSet& ds) {
+            QCOMPARE(ds.applyUpdates(0), 0);
+            ds.refresh();
+        };
+        c.cds.open();
+        if (from.isEmpty()) {
+            c.cds.insert();
+            c.cds.fieldByName("CODIGO")->setAsString("000009");
+        } else {
+            QVERIFY(c.cds.locate("APELIDO", from));
+            c.cds.edit();
+        }
+        c.cds.fieldByName("APELIDO")->setAsString(typed);
+        if (move == "next")
+            c.cds.next();
+        else if (move == "prior")
+            c.cds.prior();
+        else if (move == "moveBy")
+            c.cds.moveBy(1);
+        else
+            c.cds.last();
+        QCOMPARE(c.cds.fieldByName("APELIDO")->asString(), landsOn);
+        QCOMPARE(c.cds.state(), ClientDataSet::State::Browse);
+    }
+
+    // An exception in a new row's handler leaves no half-made row behind.
+    void failingNewRecordHandlerCancelsTheInsert() {
+        Chain c(*con, kSelect);
+        c.cds.open();
+        c.cds.next();
+        c.cds.onNewRecord = [](ClientDataSet&) { throw DatabaseError("sem conexao"); };
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, c.cds.insert());
+        QCOMPARE(c.cds.state(), ClientDataSet::State::Browse);
+        QCOMPARE(c.cds.recordCount(), 3);
+        QCOMPARE(c.cds.fieldByName("APELIDO")->asString(), QString("B"));
+    }
+
+    // The database refuses each kind of change; each is handed back and
+    // leaves the log, so a later change is written.
+    void refusedChangesAreHandedBack_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("insert") << "insert";
+        QTest::newRow("edit") << "edit";
+        QTest::newRow("delete") << "delete";
+    }
+    void refusedChangesAreHandedBack() {
+        QFETCH(QString, kind);
+        TestDrive::execute(*con, "create exception E_NAO 'recusado';\n"
+                                 "create trigger T_NAO for SINONIMO before insert or update or delete as begin "
+                                 "if (coalesce(new.GRUPO, old.GRUPO) = 'FLO' and coalesce(new.CODIGO, '') <> '000002') "
+                                 "then exception E_NAO; end");
+        Chain c(*con, kSelect);
+        c.cds.open();
+        c.cds.next(); // B
+        if (kind == "insert") {
+            c.cds.insert();
+            c.cds.fieldByName("APELIDO")->setAsString("BB");
+            c.cds.fieldByName("GRUPO")->setAsString("FLO");
+            c.cds.post();
+        } else if (kind == "edit") {
+            c.cds.edit();
+            c.cds.fieldByName("CODIGO")->setAsString("000777");
+            c.cds.post();
+        } else {
+            c.cds.remove();
+        }
+        QCOMPARE(c.cds.applyUpdates(0), 1);
+        const ApplyError error = c.cds.lastApplyErrors().front();
+        QVERIFY(error.message.contains("recusado"));
+        QCOMPARE(c.cds.appliedChangeKind(error.change),
+                 kind == "insert" ? Change::Insert : kind == "edit" ? Change::Modify : Change::Delete);
+        c.cds.restoreRefused(error.change);
+        QCOMPARE(c.cds.changeCount(), 0);
+        if (kind == "delete") {
+            QCOMPARE(c.cds.state(), ClientDataSet::State::Browse);
+            QCOMPARE(c.cds.recordCount(), 3);
+            QCOMPARE(c.cds.fieldByName("APELIDO")->asString(), QString("B"));
+        } else {
+            // What was typed is pending again; cancel goes back to the row as read.
+            QCOMPARE(c.cds.state(), kind == "insert" ? ClientDataSet::State::Insert : ClientDataSet::State::Edit);
+            QVERIFY(c.cds.modified());
+            QCOMPARE(c.cds.fieldByName(kind == "insert" ? "APELIDO" : "CODIGO")->asString(),
+                     QString(kind == "insert" ? "BB" : "000777"));
+            c.cds.cancel();
+            QCOMPARE(c.cds.recordCount(), 3);
+            QCOMPARE(c.cds.fieldByName("APELIDO")->asString(), QString("B"));
+            QCOMPARE(c.cds.fieldByName("CODIGO")->asString(), QString("000002"));
+        }
+        // Nothing held back: a later change is written.
+        c.cds.edit();
+        c.cds.fieldByName("GRUPO")->setAsString("NOVO");
+        c.cds.post();
+        QCOMPARE(c.cds.applyUpdates(0), 0);
+        QCOMPARE(column(*con, "select GRUPO from SINONIMO where APELIDO = 'B'"), QStringList{"NOVO"});
+        QCOMPARE(synonyms(), (QStringList{"A", "B", "C"}));
+    }
+
+    void revertRecordAndCancelUpdates() {
+        Chain c(*con, kSelect);
+        c.cds.open();
+        c.cds.edit();
+        c.cds.fieldByName("GRUPO")->setAsString("X"); // A modified
+        c.cds.post();
+        c.cds.next();
+        c.cds.remove(); // B deleted, C current
+        c.cds.append();
+        c.cds.fieldByName("APELIDO")->setAsString("D");
+        c.cds.post();
+        QCOMPARE(c.cds.changeCount(), 3);
+        c.cds.revertRecord(); // D goes
+        QCOMPARE(c.cds.changeCount(), 2);
+        QCOMPARE(c.cds.recordCount(), 2);
+        c.cds.first();
+        c.cds.revertRecord(); // A as read
+        QCOMPARE(c.cds.fieldByName("GRUPO")->asString(), QString("FLO"));
+        QCOMPARE(c.cds.changeCount(), 1);
+        c.cds.edit();
+        c.cds.fieldByName("GRUPO")->setAsString("Y"); // pending: cancelled too
+        c.cds.cancelUpdates();
+        QCOMPARE(c.cds.changeCount(), 0);
+        QStringList shown;
+        for (c.cds.first(); !c.cds.eof(); c.cds.next())
+            shown << c.cds.fieldByName("APELIDO")->asString() + c.cds.fieldByName("GRUPO")->asString();
+        QCOMPARE(shown, (QStringList{"AFLO", "BFLO", "CFLO"}));
+        QCOMPARE(c.cds.applyUpdates(0), 0);
+        QCOMPARE(synonyms(), (QStringList{"A", "B", "C"}));
+    }
+
+    // CHAR values compare without their trailing blanks; a searched text is
+    // never cut to its column, so a longer one finds nothing.
+    void locateOptions_data() {
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QVariant>("values");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<QString>("found");
+        const int ci = int(ClientDataSet::LocateOption::CaseInsensitive);
+        const int pk = int(ClientDataSet::LocateOption::PartialKey);
+        QTest::newRow("CHAR without its blanks") << "K" << QVariant("AB") << 0 << "AB";
+        QTest::newRow("CHAR with its blanks") << "K" << QVariant("AB   ") << 0 << "AB";
+        QTest::newRow("longer than the column") << "N" << QVariant("Flores docx") << 0 << "";
+        QTest::newRow("exact VARCHAR") << "N" << QVariant("Flores do") << 0 << "";
+        QTest::newRow("case differs") << "N" << QVariant("flores doc") << 0 << "";
+        QTest::newRow("case-insensitive") << "N" << QVariant("FLORES DOC") << ci << "XY";
+        QTest::newRow("accents keep their case") << "N" << QVariant(QString::fromUtf8("ÁGUA")) << ci << "";
+        QTest::newRow("partial key") << "N" << QVariant("Flores") << pk << "XY";
+        QTest::newRow("partial key, any case") << "N" << QVariant("flores d") << (ci | pk) << "XY";
+        QTest::newRow("partial key longer than the value") << "N" << QVariant("Flores docx") << pk << "";
+        QTest::newRow("two fields") << "K;N" << QVariant(QVariantList{"AB", QString::fromUtf8("água")}) << 0 << "AB";
+        QTest::newRow("a null") << "N" << QVariant() << 0 << "Z";
+    }
+    void locateOptions() {
+        QFETCH(QString, fields);
+        QFETCH(QVariant, values);
+        QFETCH(int, options);
+        QFETCH(QString, found);
+        TestDrive::execute(*con, QString::fromUtf8("create table T (K char(5) not null primary key, N varchar(10));\n"
+                                                   "insert into T values ('AB', 'água');\n"
+                                                   "insert into T values ('XY', 'Flores doc');\n"
+                                                   "insert into T values ('Z', null)"));
+        Chain c(*con, "select K, N from T order by K");
+        c.cds.open();
+        c.cds.last();
+        const bool located = c.cds.locate(fields, values, ClientDataSet::LocateOptions(options));
+        QCOMPARE(located, !found.isEmpty());
+        QCOMPARE(c.cds.fieldByName("K")->asString(), found.isEmpty() ? QString("Z    ") : found.leftJustified(5));
+    }
+
+    void charChangeCheckIgnoresTrailingBlanks() {
+        TestDrive::execute(*con, "create table T (K char(5) not null primary key, N varchar(10));\n"
+                                 "insert into T values ('AB', 'x')");
+        Chain c(*con, "select K, N from T");
+        c.cds.open();
+        c.cds.edit();
+        c.cds.fieldByName("K")->setAsString("AB");
+        c.cds.post();
+        QCOMPARE(c.cds.changeCount(), 0);
+    }
+
+    void findNearest_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("equal") << QVariant("B") << "B";
+        QTest::newRow("between") << QVariant("AZ") << "B";
+        QTest::newRow("before all") << QVariant("") << "A";
+        QTest::newRow("after all") << QVariant("ZZ") << "C";
+        QTest::newRow("a null") << QVariant() << "A";
+    }
+    void findNearest() {
+        QFETCH(QVariant, value);
+        QFETCH(QString, found);
+        Chain c(*con, kSelect);
+        c.cds.open();
+        c.cds.next();
+        c.recordEvents();
+        c.cds.findNearest("APELIDO", value);
+        QCOMPARE(c.cds.fieldByName("APELIDO")->asString(), found);
+        QCOMPARE(c.events, (QStringList{"BeforeScroll", "AfterScroll"}));
+    }
+
+    // A prefix search binds its value: STARTING WITH uses the index, and a
+    // quote is data.
+    void parametersAreBound() {
+        con->execute(QString::fromUtf8("insert into SINONIMO values ('Bd''água', '000005', 'FLO')"));
+        SqlQuery q("Busca", con.get());
+        q.setSql("select APELIDO from SINONIMO where APELIDO starting with ? order by APELIDO");
+        q.setParams({"B"});
+        q.open();
+        QCOMPARE(q.recordCount(), 2);
+        q.close();
+        q.setParams({QString::fromUtf8("Bd'á")});
+        q.open();
+        QCOMPARE(q.recordCount(), 1);
+        q.setParams({"C"});
+        q.refresh();
+        QCOMPARE(q.fieldByName("APELIDO")->asString(), QString("C"));
     }
 
     void textCutToFieldWidth() {
