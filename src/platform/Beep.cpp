@@ -4,8 +4,19 @@
 
 namespace platform {
 
+namespace {
+std::function<void()> replacement;
+}
+
 void beep() {
-    QApplication::beep();
+    if (replacement)
+        replacement();
+    else
+        QApplication::beep();
+}
+
+void setBeepForTests(std::function<void()> sound) {
+    replacement = std::move(sound);
 }
 
 } // namespace platform
