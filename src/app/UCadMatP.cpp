@@ -6,6 +6,7 @@
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "dbcontrols/ButtonRoles.h"
+#include "manual/ContextHelp.h"
 #include "platform/Messages.h"
 #include "platform/TColor.h"
 #include "platform/UserName.h"
@@ -58,6 +59,7 @@ TFormCadCaps::TFormCadCaps(QWidget* parent) : QWidget(parent) {
 
     connect(BotFecharComp, &QPushButton::clicked, this, [this] { BotFecharCompClick(); });
     dbcontrols::setCancelButton(this, BotFecharComp);
+    new TContextHelp(this);
     MainWindowLink = this;
 }
 
