@@ -9,6 +9,7 @@
 #include "data/udm.h"
 #include "dbcontrols/ButtonRoles.h"
 #include "platform/DisabledText.h"
+#include "manual/ContextHelp.h"
 #include "platform/Messages.h"
 #include "platform/TColor.h"
 #include "platform/UserName.h"
@@ -57,6 +58,7 @@ TFormCadCaps::TFormCadCaps(QWidget* parent) : QWidget(parent), ui_(std::make_uni
 
     connect(BotFecharComp, &QPushButton::clicked, this, [this] { BotFecharCompClick(); });
     dbcontrols::setCancelButton(this, BotFecharComp);
+    new TContextHelp(this);
     MainWindowLink = this;
 }
 
