@@ -2,6 +2,7 @@
 
 #include "DBComboBox.h"
 #include "DBEdit.h"
+#include "DBGrid.h"
 #include "DBNavigator.h"
 #include "sqlclient/DataSource.h"
 
@@ -38,6 +39,8 @@ void bindDataControls(QWidget* form, std::initializer_list<sqlclient::DataSource
             continue;
         if (auto* navigator = qobject_cast<DBNavigator*>(w))
             navigator->setDataSource(source);
+        else if (auto* grid = qobject_cast<DBGrid*>(w))
+            grid->setDataSource(source);
     }
 }
 

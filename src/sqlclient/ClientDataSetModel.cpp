@@ -65,6 +65,12 @@ void ClientDataSetModel::setFormatter(Formatter formatter) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, int(shown_.size()) - 1), {Qt::DisplayRole});
 }
 
+void ClientDataSetModel::setTitles(const QStringList& titles) {
+    titles_ = titles;
+    if (!shown_.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, int(shown_.size()) - 1);
+}
+
 // The fields behind the columns, found once per opening rather than at
 // every cell drawn.
 void ClientDataSetModel::remap() {
@@ -145,6 +151,8 @@ QVariant ClientDataSetModel::headerData(int section, Qt::Orientation orientation
     Field* f = fieldAt(section);
     if (!f)
         return {};
+    if (section < titles_.size() && !titles_[section].isEmpty())
+        return titles_[section];
     return f->displayLabel.isEmpty() ? f->fieldName() : f->displayLabel;
 }
 

@@ -36,6 +36,9 @@ public:
     // Plain text (Field::textOf) unless a formatter is set; the screens set
     // the one their controls use, so a grid shows what the edits show.
     void setFormatter(Formatter formatter);
+    // The column titles, in the order of the columns; an empty or missing
+    // title shows the field's display label, else its name.
+    void setTitles(const QStringList& titles);
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -65,6 +68,7 @@ private:
 
     QPointer<ClientDataSet> dataSet_;
     QStringList columns_;
+    QStringList titles_;
     QVector<Field*> shown_; // the column map, made again at every reset
     Formatter formatter_;
     bool readOnly_ = false;
