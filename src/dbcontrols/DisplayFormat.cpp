@@ -1,5 +1,6 @@
 #include "DisplayFormat.h"
 
+#include "sqlclient/DateText.h"
 #include "sqlclient/SqlError.h"
 
 #include <QStringList>
@@ -228,71 +229,7 @@ QString formatDateTime(const QString& pattern, const QDateTime& value) {
 }
 
 std::optional<QDateTime> parseDateTime(const QString& pattern, const QString& input) {
-    const QString text = input.trimmed();
-    int day = 1, month = 1, year = 1900, hour = 0, minute = 0, second = 0;
-    bool twoDigitYear = false;
-    int at = 0;
-    const auto number = [&](int maxDigits, int& into) {
-        int n = 0, digits = 0;
-        while (at < text.size() && digits < maxDigits && text[at].isDigit() && text[at].unicode() < 128) {
-            n = n * 10 + (text[at++].unicode() - '0');
-            ++digits;
-        }
-        into = n;
-        return digits > 0;
-    };
-    for (int i = 0; i < pattern.size();) {
-        const QChar c = pattern[i].toLower();
-        int run = 1;
-        while (i + run < pattern.size() && pattern[i + run].toLower() == c)
-            ++run;
-        bool ok = true;
-        switch (c.unicode()) {
-        case 'd':
-            ok = number(2, day);
-            break;
-        case 'm':
-            ok = number(2, month);
-            break;
-        case 'h':
-            ok = number(2, hour);
-            break;
-        case 'n':
-            ok = number(2, minute);
-            break;
-        case 's':
-            ok = number(2, second);
-            break;
-        case 'y': {
-            const int start = at;
-            ok = number(4, year);
-            twoDigitYear = at - start <= 2;
-            break;
-        }
-        default:
-            for (int k = 0; k < run && ok; ++k, ++at)
-                ok = at < text.size() && text[at] == pattern[i + k];
-            break;
-        }
-        if (!ok)
-            return std::nullopt;
-        i += run;
-    }
-    if (at != text.size())
-        return std::nullopt;
-    if (twoDigitYear) {
-        const int current = QDate::currentDate().year();
-        year += (current / 100) * 100;
-        if (year > current + 49)
-            year -= 100;
-        else if (year < current - 50)
-            year += 100;
-    }
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second);
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    return QDateTime(date, time);
+    return sqlclient::parseDateText(pattern, input);
 }
 
 } // namespace dbcontrols

@@ -82,7 +82,7 @@ void Connection::open() {
     fb::guarded([&] {
         fb::Status st;
         IUtil* util = fb::master()->getUtilInterface();
-        IXpbBuilder* dpb = util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        fb::Owned<IXpbBuilder> dpb(util->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0));
         const auto addText = [&](unsigned char tag, const QString& value) {
             if (!value.isEmpty())
                 dpb->insertString(&st, tag, platform::toWin1252(value).constData());
@@ -92,33 +92,19 @@ void Connection::open() {
         addText(isc_dpb_sql_role_name, param(QStringLiteral("RoleName")));
         dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
         dpb->insertInt(&st, isc_dpb_sql_dialect, dialect());
-        IProvider* provider = fb::master()->getDispatcher();
-        try {
-            attachment_ = provider->attachDatabase(&st, QFile::encodeName(where).constData(),
-                                                   dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        } catch (...) {
-            provider->release();
-            dpb->dispose();
-            throw;
-        }
-        provider->release();
-        dpb->dispose();
+        fb::Owned<IProvider> provider(fb::master()->getDispatcher());
+        attachment_ = provider->attachDatabase(&st, QFile::encodeName(where).constData(), dpb->getBufferLength(&st),
+                                               dpb->getBuffer(&st));
     });
 }
 
 void Connection::close() {
     if (!attachment_)
         return;
-    IAttachment* a = attachment_;
+    // A broken link still leaves this side closed.
+    fb::Owned<IAttachment> a(attachment_);
     attachment_ = nullptr;
-    keys_.clear();
-    try {
-        fb::Status st;
-        a->detach(&st);
-    } catch (const FbException&) {
-        // A broken link still leaves this side closed.
-        a->release();
-    }
+    tables_.clear();
 }
 
 IAttachment* Connection::attachment() {
@@ -135,24 +121,30 @@ int Connection::execute(const QString& sql) {
     return rows;
 }
 
-QStringList Connection::primaryKey(const QString& table) {
+const Connection::TableInfo& Connection::tableInfo(const QString& table) {
     const QString name = platform::asciiUpper(table);
-    if (auto it = keys_.constFind(name); it != keys_.constEnd())
+    if (auto it = tables_.constFind(name); it != tables_.constEnd())
         return *it;
     Transaction tr(*this);
-    Statement st(tr, QStringLiteral("select s.RDB$FIELD_NAME from RDB$RELATION_CONSTRAINTS c "
+    const auto names = [&](const QString& sql) {
+        Statement st(tr, sql);
+        st.open({name});
+        QStringList columns;
+        QVector<QVariant> row;
+        while (st.fetch(row))
+            columns << row[0].toString().trimmed();
+        return columns;
+    };
+    TableInfo info;
+    info.key = names(QStringLiteral("select s.RDB$FIELD_NAME from RDB$RELATION_CONSTRAINTS c "
                                     "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = c.RDB$INDEX_NAME "
                                     "where c.RDB$RELATION_NAME = ? and c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
                                     "order by s.RDB$FIELD_POSITION"));
-    st.open({name});
-    QStringList columns;
-    QVector<QVariant> row;
-    while (st.fetch(row))
-        columns << row[0].toString().trimmed();
-    st.closeCursor();
+    info.readOnly = names(QStringLiteral("select r.RDB$FIELD_NAME from RDB$RELATION_FIELDS r "
+                                         "join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+                                         "where r.RDB$RELATION_NAME = ? and f.RDB$COMPUTED_BLR is not null"));
     tr.commit();
-    keys_.insert(name, columns);
-    return columns;
+    return *tables_.insert(name, info);
 }
 
 } // namespace sqlclient

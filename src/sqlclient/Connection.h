@@ -56,8 +56,16 @@ public:
     // Returns the number of rows it changed.
     int execute(const QString& sql);
 
+    // What the statements a provider writes must know of a table, read from
+    // the system tables once per table and connection: the primary key
+    // columns in key order, and the columns that take no value (computed).
+    struct TableInfo {
+        QStringList key;
+        QStringList readOnly;
+    };
+    const TableInfo& tableInfo(const QString& table);
     // The primary key columns of a table, in key order (cached).
-    QStringList primaryKey(const QString& table);
+    QStringList primaryKey(const QString& table) { return tableInfo(table).key; }
 
     // Where the Database parameter leads: the server part ("" for this
     // workstation) and the path as the engine receives it.
@@ -82,7 +90,7 @@ private:
     QString connectionName_;
     QMap<QString, QString> params_;
     Firebird::IAttachment* attachment_ = nullptr;
-    QMap<QString, QStringList> keys_;
+    QMap<QString, TableInfo> tables_;
 };
 
 } // namespace sqlclient

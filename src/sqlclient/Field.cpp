@@ -1,9 +1,47 @@
 #include "Field.h"
 
 #include "ClientDataSet.h"
+#include "DateText.h"
 #include "SqlError.h"
 
 namespace sqlclient {
+namespace {
+
+[[noreturn]] void notADate(const QString& text) {
+    throw DatabaseError(QStringLiteral("'%1' não é uma data válida").arg(text));
+}
+
+// A date typed the way the field shows it, or in ISO form.
+Timestamp timestampFromText(const QString& text, const QString& displayFormat) {
+    if (!displayFormat.isEmpty())
+        if (const auto when = parseDateText(displayFormat, text))
+            return Timestamp::fromDateTime(*when);
+    if (const auto t = parseIsoTimestamp(text))
+        return *t;
+    notADate(text);
+}
+
+TimeOfDay timeFromText(const QString& text, const QString& displayFormat) {
+    if (!displayFormat.isEmpty())
+        if (const auto when = parseDateText(displayFormat, text))
+            return TimeOfDay::fromTime(when->time());
+    if (const auto t = parseIsoTime(text))
+        return *t;
+    throw DatabaseError(QStringLiteral("'%1' não é uma hora válida").arg(text));
+}
+
+Timestamp timestampOf(const QVariant& v, const QString& displayFormat) {
+    const int t = v.userType();
+    if (t == qMetaTypeId<Timestamp>())
+        return v.value<Timestamp>();
+    if (t == QMetaType::QString)
+        return timestampFromText(v.toString(), displayFormat);
+    if (t == QMetaType::QDate)
+        return Timestamp::fromDateTime(QDateTime(v.toDate(), QTime(0, 0)));
+    return Timestamp::fromDateTime(v.toDateTime());
+}
+
+} // namespace
 
 Field::Field(ClientDataSet& dataSet, FieldDef def, int index)
     : dataSet_(dataSet), def_(std::move(def)), index_(index) {}
@@ -28,6 +66,8 @@ QString Field::textOf(const QVariant& v) {
     }
     if (t == qMetaTypeId<Timestamp>())
         return v.value<Timestamp>().toString();
+    if (t == qMetaTypeId<TimeOfDay>())
+        return v.value<TimeOfDay>().toString();
     if (t == QMetaType::Double)
         return QString::number(v.toDouble(), 'g', 15);
     if (t == QMetaType::Bool)
@@ -84,6 +124,7 @@ QVariant Field::coerce(const QVariant& v) const {
     if (!v.isValid() || v.isNull())
         return {};
     const int t = v.userType();
+    const bool blankText = t == QMetaType::QString && v.toString().trimmed().isEmpty();
     switch (def_.type) {
     case FieldType::String:
     case FieldType::FixedChar: {
@@ -135,13 +176,23 @@ QVariant Field::coerce(const QVariant& v) const {
         return d;
     }
     case FieldType::Timestamp:
-        if (t == qMetaTypeId<Timestamp>())
-            return v;
-        return QVariant::fromValue(Timestamp::fromDateTime(v.toDateTime()));
+        if (blankText)
+            return {};
+        return QVariant::fromValue(timestampOf(v, displayFormat));
     case FieldType::Date:
-        return v.toDate();
+        if (blankText)
+            return {};
+        return timestampOf(v, displayFormat).toDateTime().date();
     case FieldType::Time:
-        return v.toTime();
+        if (blankText)
+            return {};
+        if (t == qMetaTypeId<TimeOfDay>())
+            return v;
+        if (t == qMetaTypeId<Timestamp>())
+            return QVariant::fromValue(TimeOfDay{v.value<Timestamp>().time});
+        if (t == QMetaType::QString)
+            return QVariant::fromValue(timeFromText(v.toString(), displayFormat));
+        return QVariant::fromValue(TimeOfDay::fromTime(t == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime()));
     case FieldType::Boolean:
         return v.toBool();
     }

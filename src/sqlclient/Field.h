@@ -3,7 +3,9 @@
 // the row being edited). Reached by name without regard to case
 // ("Codigo" and "CODIGO" are one field). Values are converted to the
 // column's own type when assigned; a text longer than the field's width is
-// cut to the width.
+// cut to the width. A date or time takes its text in the field's display
+// format or in ISO form; a blank text is NULL, and any other text is refused
+// with an error, storing nothing.
 
 #include "FieldDef.h"
 #include "Values.h"

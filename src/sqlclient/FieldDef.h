@@ -33,6 +33,7 @@ struct FieldDef {
     int scale = 0;    // decimals of a Decimal
     bool required = false;
     bool key = false;
+    bool readOnly = false; // computed by the table: never written
 
     bool isText() const { return type == FieldType::String || type == FieldType::FixedChar; }
     bool isBlob() const { return type == FieldType::TextBlob || type == FieldType::BinaryBlob; }

@@ -7,13 +7,225 @@
 #include "Values.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace sqlclient {
 namespace {
 
+// The words Firebird reserves: a column or table of that name is written
+// between double quotes, as is any name that is not plain upper case.
+bool reserved(const QString& name) {
+    static const QSet<QString> words = [] {
+        const char* const list[] = {"ADD",
+                                    "ADMIN",
+                                    "ALL",
+                                    "ALTER",
+                                    "AND",
+                                    "ANY",
+                                    "AS",
+                                    "AT",
+                                    "AVG",
+                                    "BEGIN",
+                                    "BETWEEN",
+                                    "BIGINT",
+                                    "BIT_LENGTH",
+                                    "BLOB",
+                                    "BOOLEAN",
+                                    "BOTH",
+                                    "BY",
+                                    "CASE",
+                                    "CAST",
+                                    "CHAR",
+                                    "CHAR_LENGTH",
+                                    "CHARACTER",
+                                    "CHARACTER_LENGTH",
+                                    "CHECK",
+                                    "CLOSE",
+                                    "COLLATE",
+                                    "COLUMN",
+                                    "COMMIT",
+                                    "CONNECT",
+                                    "CONSTRAINT",
+                                    "CORR",
+                                    "COUNT",
+                                    "COVAR_POP",
+                                    "COVAR_SAMP",
+                                    "CREATE",
+                                    "CROSS",
+                                    "CURRENT",
+                                    "CURRENT_CONNECTION",
+                                    "CURRENT_DATE",
+                                    "CURRENT_ROLE",
+                                    "CURRENT_TIME",
+                                    "CURRENT_TIMESTAMP",
+                                    "CURRENT_TRANSACTION",
+                                    "CURRENT_USER",
+                                    "CURSOR",
+                                    "DATE",
+                                    "DAY",
+                                    "DEC",
+                                    "DECIMAL",
+                                    "DECLARE",
+                                    "DEFAULT",
+                                    "DELETE",
+                                    "DELETING",
+                                    "DETERMINISTIC",
+                                    "DISCONNECT",
+                                    "DISTINCT",
+                                    "DOUBLE",
+                                    "DROP",
+                                    "ELSE",
+                                    "END",
+                                    "ESCAPE",
+                                    "EXECUTE",
+                                    "EXISTS",
+                                    "EXTERNAL",
+                                    "EXTRACT",
+                                    "FALSE",
+                                    "FETCH",
+                                    "FILTER",
+                                    "FLOAT",
+                                    "FOR",
+                                    "FOREIGN",
+                                    "FROM",
+                                    "FULL",
+                                    "FUNCTION",
+                                    "GDSCODE",
+                                    "GLOBAL",
+                                    "GRANT",
+                                    "GROUP",
+                                    "HAVING",
+                                    "HOUR",
+                                    "IN",
+                                    "INDEX",
+                                    "INNER",
+                                    "INSENSITIVE",
+                                    "INSERT",
+                                    "INSERTING",
+                                    "INT",
+                                    "INTEGER",
+                                    "INTO",
+                                    "IS",
+                                    "JOIN",
+                                    "LEADING",
+                                    "LEFT",
+                                    "LIKE",
+                                    "LOCALTIME",
+                                    "LOCALTIMESTAMP",
+                                    "LONG",
+                                    "LOWER",
+                                    "MAX",
+                                    "MAXIMUM_SEGMENT",
+                                    "MERGE",
+                                    "MIN",
+                                    "MINUTE",
+                                    "MONTH",
+                                    "NATIONAL",
+                                    "NATURAL",
+                                    "NCHAR",
+                                    "NO",
+                                    "NOT",
+                                    "NULL",
+                                    "NUMERIC",
+                                    "OCTET_LENGTH",
+                                    "OF",
+                                    "OFFSET",
+                                    "ON",
+                                    "ONLY",
+                                    "OPEN",
+                                    "OR",
+                                    "ORDER",
+                                    "OUTER",
+                                    "OVER",
+                                    "PARAMETER",
+                                    "PLAN",
+                                    "POSITION",
+                                    "POST_EVENT",
+                                    "PRECISION",
+                                    "PRIMARY",
+                                    "PROCEDURE",
+                                    "RDB$DB_KEY",
+                                    "RDB$RECORD_VERSION",
+                                    "REAL",
+                                    "RECORD_VERSION",
+                                    "RECREATE",
+                                    "RECURSIVE",
+                                    "REFERENCES",
+                                    "REGR_AVGX",
+                                    "REGR_AVGY",
+                                    "REGR_COUNT",
+                                    "REGR_INTERCEPT",
+                                    "REGR_R2",
+                                    "REGR_SLOPE",
+                                    "REGR_SXX",
+                                    "REGR_SXY",
+                                    "REGR_SYY",
+                                    "RELEASE",
+                                    "RETURN",
+                                    "RETURNING_VALUES",
+                                    "RETURNS",
+                                    "REVOKE",
+                                    "RIGHT",
+                                    "ROLLBACK",
+                                    "ROW",
+                                    "ROW_COUNT",
+                                    "ROWS",
+                                    "SAVEPOINT",
+                                    "SCROLL",
+                                    "SECOND",
+                                    "SELECT",
+                                    "SENSITIVE",
+                                    "SET",
+                                    "SIMILAR",
+                                    "SMALLINT",
+                                    "SOME",
+                                    "SQLCODE",
+                                    "SQLSTATE",
+                                    "START",
+                                    "STDDEV_POP",
+                                    "STDDEV_SAMP",
+                                    "SUM",
+                                    "TABLE",
+                                    "THEN",
+                                    "TIME",
+                                    "TIMESTAMP",
+                                    "TO",
+                                    "TRAILING",
+                                    "TRIGGER",
+                                    "TRIM",
+                                    "TRUE",
+                                    "UNION",
+                                    "UNIQUE",
+                                    "UNKNOWN",
+                                    "UPDATE",
+                                    "UPDATING",
+                                    "UPPER",
+                                    "USER",
+                                    "USING",
+                                    "VALUE",
+                                    "VALUES",
+                                    "VAR_POP",
+                                    "VAR_SAMP",
+                                    "VARCHAR",
+                                    "VARIABLE",
+                                    "VARYING",
+                                    "VIEW",
+                                    "WHEN",
+                                    "WHERE",
+                                    "WHILE",
+                                    "WITH",
+                                    "YEAR"};
+        QSet<QString> set;
+        for (const char* w : list)
+            set.insert(QLatin1String(w));
+        return set;
+    }();
+    return words.contains(name);
+}
+
 QString identifier(const QString& name) {
     static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
-    if (plain.match(name).hasMatch())
+    if (plain.match(name).hasMatch() && !reserved(name))
         return name;
     QString quoted = name;
     quoted.replace(u'"', QStringLiteral("\"\""));
@@ -48,9 +260,11 @@ FieldDefs Provider::fetch(std::vector<QVector<QVariant>>& rows) {
     FieldDefs defs = st.columns();
     const QString table = updateTable(defs);
     if (!table.isEmpty()) {
-        const QStringList key = con->primaryKey(table);
-        for (FieldDef& d : defs)
-            d.key = d.relation == table && key.contains(d.origin);
+        const Connection::TableInfo& info = con->tableInfo(table);
+        for (FieldDef& d : defs) {
+            d.key = d.relation == table && info.key.contains(d.origin);
+            d.readOnly = d.relation == table && info.readOnly.contains(d.origin);
+        }
     }
     st.open(dataSet_->params());
     QVector<QVariant> row;
@@ -64,7 +278,8 @@ FieldDefs Provider::fetch(std::vector<QVector<QVariant>>& rows) {
 Provider::Sql Provider::statementFor(const FieldDefs& defs, const Change& change) const {
     const QString table = updateTable(defs);
     Sql sql;
-    const auto own = [&](const FieldDef& d) { return d.relation == table && !d.origin.isEmpty(); };
+    // The table's own columns that take a value: never one it computes.
+    const auto own = [&](const FieldDef& d) { return d.relation == table && !d.origin.isEmpty() && !d.readOnly; };
     const auto where = [&]() {
         QStringList terms;
         bool anyKey = false;
@@ -127,7 +342,25 @@ ApplyResult Provider::apply(const FieldDefs& defs, const std::vector<Change>& ch
         throw DatabaseError(QStringLiteral("%1: Unable to find the table to update").arg(name_));
     Connection* con = dataSet_->connection();
     Transaction tr(*con);
+    const auto fail = [&] {
+        try {
+            tr.rollback();
+        } catch (const SqlError&) {
+            // Rolled back by the engine already when the link is gone.
+        }
+        result.written.assign(changes.size(), false);
+        return result;
+    };
+    // Each change inside a savepoint: a change that fails takes back with it
+    // what beforeUpdateRecord did for it, and the others are kept.
+    const QString savepoint = QStringLiteral("QUINTARA_CHANGE");
     for (size_t i = 0; i < changes.size(); ++i) {
+        try {
+            tr.savepoint(savepoint);
+        } catch (const SqlError& e) {
+            result.errors.push_back({int(i), e.code(), e.message()});
+            return fail();
+        }
         try {
             if (beforeUpdateRecord)
                 beforeUpdateRecord(tr, defs, changes[i]);
@@ -138,13 +371,18 @@ ApplyResult Provider::apply(const FieldDefs& defs, const std::vector<Change>& ch
                 if (changes[i].kind != Change::Insert && rows == 0)
                     throw DatabaseError(QStringLiteral("Record not found or changed by another user"));
             }
+            tr.releaseSavepoint(savepoint);
             result.written[i] = true;
         } catch (const SqlError& e) {
             result.errors.push_back({int(i), e.code(), e.message()});
-            if (maxErrors >= 0 && int(result.errors.size()) > maxErrors) {
-                tr.rollback();
-                result.written.assign(changes.size(), false);
-                return result;
+            if (maxErrors >= 0 && int(result.errors.size()) > maxErrors)
+                return fail();
+            try {
+                tr.rollbackTo(savepoint);
+            } catch (const SqlError&) {
+                // The transaction itself is gone (a lost connection): nothing
+                // of this apply can be kept.
+                return fail();
             }
         }
     }

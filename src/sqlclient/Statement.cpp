@@ -1,6 +1,7 @@
 #include "Statement.h"
 
 #include "Connection.h"
+#include "DateText.h"
 #include "FirebirdApi.h"
 #include "Transaction.h"
 #include "Values.h"
@@ -55,14 +56,45 @@ Decimal decimalOf(const QVariant& v, int scale) {
     return Decimal::parse(v.toString()).rescaled(scale);
 }
 
+// A value bound to a TIMESTAMP or DATE parameter.
+Timestamp timestampOf(const QVariant& v) {
+    const int t = v.userType();
+    if (t == qMetaTypeId<Timestamp>())
+        return v.value<Timestamp>();
+    if (t == QMetaType::QString) {
+        if (const auto ts = parseIsoTimestamp(v.toString()))
+            return *ts;
+        throw DatabaseError(QStringLiteral("'%1' não é uma data válida").arg(v.toString()));
+    }
+    if (t == QMetaType::QDate)
+        return Timestamp::fromDateTime(QDateTime(v.toDate(), QTime(0, 0)));
+    return Timestamp::fromDateTime(v.toDateTime());
+}
+
+TimeOfDay timeOf(const QVariant& v) {
+    const int t = v.userType();
+    if (t == qMetaTypeId<TimeOfDay>())
+        return v.value<TimeOfDay>();
+    if (t == qMetaTypeId<Timestamp>())
+        return TimeOfDay{v.value<Timestamp>().time};
+    if (t == QMetaType::QString) {
+        if (const auto time = parseIsoTime(v.toString()))
+            return *time;
+        throw DatabaseError(QStringLiteral("'%1' não é uma hora válida").arg(v.toString()));
+    }
+    return TimeOfDay::fromTime(v.toTime());
+}
+
 } // namespace
 
+// Members in the order of their making, so that they go in reverse: the
+// cursor before the metadata, the metadata before the statement.
 struct Statement::Impl {
     Transaction& tr;
-    IStatement* stmt = nullptr;
-    IMessageMetadata* outMeta = nullptr;
-    IMessageMetadata* inMeta = nullptr;
-    IResultSet* cursor = nullptr;
+    fb::Owned<IStatement> stmt;
+    fb::Owned<IMessageMetadata> outMeta;
+    fb::Owned<IMessageMetadata> inMeta;
+    fb::Owned<IResultSet> cursor;
     QByteArray outBuf;
     QByteArray inBuf;
     FieldDefs columns;
@@ -86,9 +118,11 @@ struct Statement::Impl {
         return cols;
     }
 
+    // A blob left by an error is cancelled by its owner.
     QByteArray readBlob(const ISC_QUAD& id) {
         fb::Status st;
-        IBlob* blob = tr.connection().attachment()->openBlob(&st, tr.handle(), const_cast<ISC_QUAD*>(&id), 0, nullptr);
+        fb::Owned<IBlob> blob(
+            tr.connection().attachment()->openBlob(&st, tr.handle(), const_cast<ISC_QUAD*>(&id), 0, nullptr));
         QByteArray data;
         char chunk[32768];
         for (;;) {
@@ -100,18 +134,20 @@ struct Statement::Impl {
                 break;
         }
         blob->close(&st);
+        blob.take();
         return data;
     }
 
     ISC_QUAD writeBlob(const QByteArray& data) {
         fb::Status st;
         ISC_QUAD id;
-        IBlob* blob = tr.connection().attachment()->createBlob(&st, tr.handle(), &id, 0, nullptr);
+        fb::Owned<IBlob> blob(tr.connection().attachment()->createBlob(&st, tr.handle(), &id, 0, nullptr));
         for (qsizetype pos = 0; pos < data.size(); pos += 32768) {
             const unsigned len = unsigned(std::min<qsizetype>(32768, data.size() - pos));
             blob->putSegment(&st, len, data.constData() + pos);
         }
         blob->close(&st);
+        blob.take();
         return id;
     }
 
@@ -155,7 +191,7 @@ struct Statement::Impl {
         }
         case SQL_TYPE_DATE: return kEpoch.addDays(*reinterpret_cast<const ISC_DATE*>(p));
         case SQL_TYPE_TIME:
-            return QTime::fromMSecsSinceStartOfDay(int(*reinterpret_cast<const ISC_TIME*>(p) / 10));
+            return QVariant::fromValue(TimeOfDay{unsigned(*reinterpret_cast<const ISC_TIME*>(p))});
         case SQL_BLOB: {
             const QByteArray data = readBlob(*reinterpret_cast<const ISC_QUAD*>(p));
             if (c.subType == 1)
@@ -169,7 +205,7 @@ struct Statement::Impl {
 
     void bind(const QVector<QVariant>& params) {
         fb::Status st;
-        const QVector<Col> cols = describe(inMeta);
+        const QVector<Col> cols = describe(inMeta.get());
         if (params.size() != cols.size())
             throw DatabaseError(QStringLiteral("Statement expects %1 parameters, %2 given").arg(cols.size()).arg(params.size()));
         inBuf.fill(0, qsizetype(inMeta->getMessageLength(&st)));
@@ -227,21 +263,18 @@ struct Statement::Impl {
                 break;
             }
             case SQL_TIMESTAMP: {
-                const Timestamp t = v.userType() == qMetaTypeId<Timestamp>() ? v.value<Timestamp>()
-                                                                             : Timestamp::fromDateTime(v.toDateTime());
+                const Timestamp t = timestampOf(v);
                 auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(p);
                 ts->timestamp_date = t.date;
                 ts->timestamp_time = t.time;
                 break;
             }
             case SQL_TYPE_DATE: {
-                const QDate d = v.userType() == qMetaTypeId<Timestamp>() ? v.value<Timestamp>().toDateTime().date()
-                                                                         : v.toDate();
-                *reinterpret_cast<ISC_DATE*>(p) = ISC_DATE(kEpoch.daysTo(d));
+                *reinterpret_cast<ISC_DATE*>(p) = ISC_DATE(timestampOf(v).date);
                 break;
             }
             case SQL_TYPE_TIME:
-                *reinterpret_cast<ISC_TIME*>(p) = ISC_TIME(v.toTime().msecsSinceStartOfDay()) * 10;
+                *reinterpret_cast<ISC_TIME*>(p) = ISC_TIME(timeOf(v).time);
                 break;
             case SQL_BLOB: {
                 const ISC_QUAD id = writeBlob(textBytes(v));
@@ -263,11 +296,11 @@ Statement::Statement(Transaction& transaction, const QString& sql) : d(std::make
     const QByteArray text = platform::toWin1252(sql);
     fb::guarded([&] {
         fb::Status st;
-        d->stmt = con.attachment()->prepare(&st, transaction.handle(), unsigned(text.size()), text.constData(),
-                                            unsigned(con.dialect()), IStatement::PREPARE_PREFETCH_METADATA);
-        d->inMeta = d->stmt->getInputMetadata(&st);
-        d->outMeta = d->stmt->getOutputMetadata(&st);
-        d->outCols = Impl::describe(d->outMeta);
+        d->stmt.reset(con.attachment()->prepare(&st, transaction.handle(), unsigned(text.size()), text.constData(),
+                                                unsigned(con.dialect()), IStatement::PREPARE_PREFETCH_METADATA));
+        d->inMeta.reset(d->stmt->getInputMetadata(&st));
+        d->outMeta.reset(d->stmt->getOutputMetadata(&st));
+        d->outCols = Impl::describe(d->outMeta.get());
         d->outBuf.fill(0, qsizetype(d->outMeta->getMessageLength(&st)));
         for (int i = 0; i < d->outCols.size(); ++i) {
             const auto& c = d->outCols[i];
@@ -284,21 +317,7 @@ Statement::Statement(Transaction& transaction, const QString& sql) : d(std::make
     });
 }
 
-Statement::~Statement() {
-    closeCursor();
-    fb::Status st;
-    try {
-        if (d->inMeta)
-            d->inMeta->release();
-        if (d->outMeta)
-            d->outMeta->release();
-        if (d->stmt)
-            d->stmt->free(&st);
-    } catch (const FbException&) {
-        if (d->stmt)
-            d->stmt->release();
-    }
-}
+Statement::~Statement() = default;
 
 const FieldDefs& Statement::columns() const { return d->columns; }
 
@@ -311,8 +330,8 @@ int Statement::execute(const QVector<QVariant>& params) {
     return fb::guarded([&] {
         d->bind(params);
         fb::Status st;
-        d->stmt->execute(&st, d->tr.handle(), d->inMeta, d->inBuf.data(),
-                         d->outCols.isEmpty() ? nullptr : d->outMeta,
+        d->stmt->execute(&st, d->tr.handle(), d->inMeta.get(), d->inBuf.data(),
+                         d->outCols.isEmpty() ? nullptr : d->outMeta.get(),
                          d->outCols.isEmpty() ? nullptr : d->outBuf.data());
         return int(d->stmt->getAffectedRecords(&st));
     });
@@ -323,7 +342,8 @@ void Statement::open(const QVector<QVariant>& params) {
     fb::guarded([&] {
         d->bind(params);
         fb::Status st;
-        d->cursor = d->stmt->openCursor(&st, d->tr.handle(), d->inMeta, d->inBuf.data(), d->outMeta, 0);
+        d->cursor.reset(
+            d->stmt->openCursor(&st, d->tr.handle(), d->inMeta.get(), d->inBuf.data(), d->outMeta.get(), 0));
     });
 }
 
@@ -343,16 +363,7 @@ bool Statement::fetch(QVector<QVariant>& row) {
 }
 
 void Statement::closeCursor() {
-    if (!d->cursor)
-        return;
-    IResultSet* c = d->cursor;
-    d->cursor = nullptr;
-    try {
-        fb::Status st;
-        c->close(&st);
-    } catch (const FbException&) {
-        c->release();
-    }
+    d->cursor.reset();
 }
 
 } // namespace sqlclient

@@ -31,6 +31,31 @@ int Transaction::execute(const QString& sql) {
     return st.execute();
 }
 
+namespace {
+
+void run(Connection& con, ITransaction* tr, const QString& sql) {
+    const QByteArray text = sql.toLatin1();
+    fb::guarded([&] {
+        fb::Status st;
+        con.attachment()->execute(&st, tr, unsigned(text.size()), text.constData(), unsigned(con.dialect()), nullptr,
+                                  nullptr, nullptr, nullptr);
+    });
+}
+
+} // namespace
+
+void Transaction::savepoint(const QString& name) {
+    run(connection_, handle_, QStringLiteral("SAVEPOINT ") + name);
+}
+
+void Transaction::rollbackTo(const QString& name) {
+    run(connection_, handle_, QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+}
+
+void Transaction::releaseSavepoint(const QString& name) {
+    run(connection_, handle_, QStringLiteral("RELEASE SAVEPOINT ") + name + QStringLiteral(" ONLY"));
+}
+
 void Transaction::commit() {
     if (!handle_)
         return;
@@ -44,16 +69,13 @@ void Transaction::commit() {
 void Transaction::rollback() {
     if (!handle_)
         return;
-    ITransaction* t = handle_;
+    // Whatever the engine answers, this side lets the transaction go.
+    fb::Owned<ITransaction> t(handle_);
     handle_ = nullptr;
     fb::guarded([&] {
         fb::Status st;
-        try {
-            t->rollback(&st);
-        } catch (const FbException&) {
-            t->release();
-            throw;
-        }
+        t->rollback(&st);
+        t.take();
     });
 }
 

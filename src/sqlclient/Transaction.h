@@ -23,6 +23,12 @@ public:
     // Runs one statement in this transaction; returns the rows it changed.
     int execute(const QString& sql);
 
+    // A point inside the transaction to come back to: rollbackTo() undoes
+    // what was done after it and nothing before.
+    void savepoint(const QString& name);
+    void rollbackTo(const QString& name);
+    void releaseSavepoint(const QString& name);
+
     void commit();
     void rollback();
     bool active() const { return handle_ != nullptr; }

@@ -3,6 +3,9 @@
 #include "SqlError.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace sqlclient {
@@ -57,12 +60,38 @@ Decimal Decimal::parse(const QString& input) {
 Decimal Decimal::fromDouble(double v, int scale) {
     if (!std::isfinite(v))
         overflow();
-    const double scaled = std::round(v * double(pow10(scale)));
-    if (std::fabs(scaled) >= 9.2e18)
+    if (v == 0)
+        return {0, scale};
+    // 15 significant digits as mantissa and exponent: v = m * 10^(e - 14).
+    char text[32];
+    std::snprintf(text, sizeof text, "%.14e", v);
+    const char* e = std::strchr(text, 'e');
+    __int128 m = 0;
+    for (const char* p = text; p != e; ++p)
+        if (*p >= '0' && *p <= '9')
+            m = m * 10 + (*p - '0');
+    if (v < 0)
+        m = -m;
+    const int shift = std::atoi(e + 1) - 14 + scale;
+    __int128 units;
+    if (shift >= 0) {
+        if (shift > 18)
+            overflow();
+        units = m * pow10(shift);
+    } else if (shift < -18) {
+        units = 0; // far below the last decimal kept
+    } else {
+        const qint64 div = pow10(-shift);
+        units = m / div;
+        const __int128 rem = m % div;
+        if (rem * 2 >= div)
+            ++units;
+        else if (rem * 2 <= -div)
+            --units;
+    }
+    if (units > std::numeric_limits<qint64>::max() || units < std::numeric_limits<qint64>::min())
         overflow();
-    // Through text with 15 significant digits, so 0.1 gives 0.1 and not
-    // 0.1000000000000000055.
-    return parse(QString::number(v, 'g', 15)).rescaled(scale);
+    return {qint64(units), scale};
 }
 
 Decimal Decimal::rescaled(int scale) const {
@@ -109,6 +138,8 @@ int Decimal::compare(const Decimal& other) const {
 }
 
 Timestamp Timestamp::fromDateTime(const QDateTime& dt) {
+    if (!dt.isValid())
+        throw DatabaseError(QStringLiteral("Data inválida"));
     Timestamp t;
     t.date = int(kEpoch.daysTo(dt.date()));
     t.time = unsigned(dt.time().msecsSinceStartOfDay()) * 10u;
@@ -120,10 +151,22 @@ QDateTime Timestamp::toDateTime() const {
 }
 
 QString Timestamp::toString() const {
-    const QDate d = kEpoch.addDays(date);
+    return kEpoch.addDays(date).toString(Qt::ISODate) + u' ' + TimeOfDay{time}.toString();
+}
+
+TimeOfDay TimeOfDay::fromTime(const QTime& t) {
+    if (!t.isValid())
+        throw DatabaseError(QStringLiteral("Hora inválida"));
+    return {unsigned(t.msecsSinceStartOfDay()) * 10u};
+}
+
+QTime TimeOfDay::toTime() const {
+    return QTime::fromMSecsSinceStartOfDay(int(time / 10));
+}
+
+QString TimeOfDay::toString() const {
     const unsigned secs = time / 10000;
-    return QStringLiteral("%1 %2:%3:%4.%5")
-        .arg(d.toString(Qt::ISODate))
+    return QStringLiteral("%1:%2:%3.%4")
         .arg(secs / 3600, 2, 10, QLatin1Char('0'))
         .arg(secs / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(secs % 60, 2, 10, QLatin1Char('0'))
@@ -139,6 +182,8 @@ bool sameValue(const QVariant& a, const QVariant& b) {
         return a.value<Decimal>() == b.value<Decimal>();
     if (a.userType() == qMetaTypeId<Timestamp>() && b.userType() == qMetaTypeId<Timestamp>())
         return a.value<Timestamp>() == b.value<Timestamp>();
+    if (a.userType() == qMetaTypeId<TimeOfDay>() && b.userType() == qMetaTypeId<TimeOfDay>())
+        return a.value<TimeOfDay>() == b.value<TimeOfDay>();
     if (a.userType() != b.userType())
         return false;
     return a == b;

@@ -2,11 +2,12 @@
 // The value types the SQL client carries in QVariants besides the plain Qt
 // ones. NUMERIC columns are scaled integers on the wire and stay so here
 // (Decimal), so that 1234567890.12345678 is written back exactly as read;
-// TIMESTAMP keeps Firebird's tenth of a millisecond (Timestamp).
+// TIMESTAMP and TIME keep Firebird's tenth of a millisecond (Timestamp,
+// TimeOfDay).
 //
 // Mapping of column types to QVariant contents: text -> QString, integer ->
 // int, bigint -> qlonglong, numeric/decimal -> Decimal, float/double ->
-// double, timestamp -> Timestamp, date -> QDate, time -> QTime, text blob ->
+// double, timestamp -> Timestamp, date -> QDate, time -> TimeOfDay, text blob ->
 // QString, binary blob -> QByteArray, boolean -> bool; NULL -> an invalid
 // QVariant.
 
@@ -26,7 +27,9 @@ public:
     // Parses "-1234.5678" (a comma is taken as the decimal point too).
     // Throws DatabaseError when the text is not a number or does not fit.
     static Decimal parse(const QString& text);
-    // The nearest value with at most 15 significant digits.
+    // The double's nearest value with 15 significant digits (so 0.1 is 0.1,
+    // not 0.1000000000000000055), rounded half away from zero to scale.
+    // Throws DatabaseError when it does not fit.
     static Decimal fromDouble(double v, int scale);
 
     qint64 units() const { return units_; }
@@ -51,10 +54,22 @@ struct Timestamp {
     int date = 0;
     unsigned time = 0;
 
+    // Throws DatabaseError for an invalid date or time.
     static Timestamp fromDateTime(const QDateTime& dt);
     QDateTime toDateTime() const; // milliseconds only
     QString toString() const;     // "2024-03-01 12:30:45.1234"
     bool operator==(const Timestamp& o) const { return date == o.date && time == o.time; }
+};
+
+// A Firebird time of day: tenths of a millisecond since midnight.
+struct TimeOfDay {
+    unsigned time = 0;
+
+    // Throws DatabaseError for an invalid time.
+    static TimeOfDay fromTime(const QTime& t);
+    QTime toTime() const;     // milliseconds only
+    QString toString() const; // "12:30:45.1234"
+    bool operator==(const TimeOfDay& o) const { return time == o.time; }
 };
 
 // Equality of two field values as the change log sees it: same nullness and
@@ -69,3 +84,4 @@ QString escapeQuotes(const QString& value);
 
 Q_DECLARE_METATYPE(sqlclient::Decimal)
 Q_DECLARE_METATYPE(sqlclient::Timestamp)
+Q_DECLARE_METATYPE(sqlclient::TimeOfDay)

@@ -126,6 +126,52 @@ private slots:
         QVERIFY(con->connected());
         QCOMPARE(con->primaryKey("componen"), QStringList{"CODIGO"});
     }
+
+    // A statement that fails after it was prepared (a column type the client
+    // does not read) leaves nothing behind on the attachment.
+    void failedOpensLeaveNoStatement() {
+        TestDrive drive;
+        auto con = TestDrive::mainConnection();
+        con->execute("create table MATRIZ (ID integer not null primary key, V integer[3])");
+        const auto statements = [&] {
+            return column(*con, "select count(*) from MON$STATEMENTS where MON$ATTACHMENT_ID = current_connection")
+                .value(0)
+                .toInt();
+        };
+        const int before = statements();
+        for (int i = 0; i < 50; ++i) {
+            Chain c(*con, "select ID, V from MATRIZ");
+            try {
+                c.cds.open();
+                QFAIL("an array column must be refused");
+            } catch (const DatabaseError& e) {
+                QCOMPARE(e.message(), QString("Unsupported column type 540"));
+            }
+        }
+        QCOMPARE(statements(), before);
+    }
+
+    // A blob the engine cannot hand over (a text this connection's
+    // character set cannot hold) fails the open with the engine's text, and
+    // the connection goes on working.
+    void unreadableBlob() {
+        TestDrive drive;
+        auto con = TestDrive::mainConnection();
+        TestDrive::execute(*con, "create table NOTA (ID integer not null primary key, T blob sub_type text "
+                                 "character set UTF8);\n"
+                                 "insert into NOTA values (1, _UTF8 x'E4B8AD')");
+        for (int i = 0; i < 3; ++i) {
+            Chain c(*con, "select ID, T from NOTA");
+            try {
+                c.cds.open();
+                QFAIL("the text must be refused");
+            } catch (const FirebirdError& e) {
+                QVERIFY2(e.message().startsWith("Cannot transliterate character between character sets"),
+                         qPrintable(e.message()));
+            }
+        }
+        QCOMPARE(column(*con, "select count(*) from NOTA"), QStringList{"1"});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConnection)

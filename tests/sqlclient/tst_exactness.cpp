@@ -4,9 +4,12 @@
 
 #include "Chain.h"
 #include "TestDrive.h"
+#include "sqlclient/SqlError.h"
 #include "sqlclient/Values.h"
 
 #include <QTest>
+
+#include <limits>
 
 using namespace sqlclient;
 
@@ -184,6 +187,9 @@ private slots:
         QTest::newRow("integer") << QVariant(1) << "1";
         QTest::newRow("double") << QVariant(0.1) << "0.1";
         QTest::newRow("more decimals than the column rounds") << QVariant("0.123456785") << "0.12345679";
+        QTest::newRow("small double") << QVariant(0.00001) << "0.00001";
+        QTest::newRow("double past the scale rounds") << QVariant(1.5e-8) << "0.00000002";
+        QTest::newRow("large double") << QVariant(12345678901.5) << "12345678901.5";
     }
     void assignedNumbers() {
         QFETCH(QVariant, assigned);
@@ -196,6 +202,115 @@ private slots:
         c.cds.post();
         QCOMPARE(c.cds.applyUpdates(0), 0);
         QCOMPARE(count(*con, "FATORCORRECAO = " + stored), 1);
+    }
+
+    // Any double within the column's range, rounded to its scale.
+    void decimalFromDouble_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("expected"); // empty: refused
+        QTest::newRow("small") << 0.00001 << 8 << "0.00001000";
+        QTest::newRow("large") << 1e15 << 2 << "1000000000000000.00";
+        QTest::newRow("one tenth stays one tenth") << 0.1 << 18 << "0.100000000000000000";
+        QTest::newRow("rounded half away from zero") << -123.455 << 2 << "-123.46";
+        QTest::newRow("below the last decimal") << 1e-300 << 8 << "0.00000000";
+        QTest::newRow("largest numeric 18,8 digits") << 92000000000.0 << 8 << "92000000000.00000000";
+        QTest::newRow("too large for the scale") << 1e11 << 8 << "";
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 2 << "";
+    }
+    void decimalFromDouble() {
+        QFETCH(double, value);
+        QFETCH(int, scale);
+        QFETCH(QString, expected);
+        try {
+            const Decimal d = Decimal::fromDouble(value, scale);
+            QVERIFY2(!expected.isEmpty(), qPrintable(d.toString()));
+            QCOMPARE(d.toString(), expected);
+        } catch (const DatabaseError& e) {
+            QVERIFY2(expected.isEmpty(), qPrintable(e.message()));
+            QCOMPARE(e.message(), QString("Numeric overflow"));
+        }
+    }
+
+    // A date field takes its text as it shows it or in ISO form; a blank
+    // text is NULL; anything else is refused and stores nothing.
+    void dateAssigned_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QVariant>("assigned");
+        QTest::addColumn<QString>("stored"); // the SQL test of the stored value
+        QTest::addColumn<QString>("error");
+        const QString kept = "VALIDADE = '2000-01-01'";
+        QTest::newRow("display format") << "dd/mm/yy" << QVariant("07/03/26") << "VALIDADE = '2026-03-07'"
+                                        << "";
+        QTest::newRow("four-digit year") << "dd/mm/yy" << QVariant("29/02/2024") << "VALIDADE = '2024-02-29'"
+                                         << "";
+        QTest::newRow("ISO with a fraction")
+            << "" << QVariant("2024-02-29 13:45:10.1234") << "VALIDADE = '2024-02-29 13:45:10.1234'"
+            << "";
+        QTest::newRow("ISO under a display format") << "dd/mm/yy" << QVariant("2024-02-29") << "VALIDADE = '2024-02-29'"
+                                                    << "";
+        QTest::newRow("blank is null") << "dd/mm/yy" << QVariant("  ") << "VALIDADE is null"
+                                       << "";
+        QTest::newRow("no such day") << "dd/mm/yy" << QVariant("31/02/2024") << kept
+                                     << QString::fromUtf8("'31/02/2024' não é uma data válida");
+        QTest::newRow("no such ISO day") << "" << QVariant("2024-02-30") << kept
+                                         << QString::fromUtf8("'2024-02-30' não é uma data válida");
+        QTest::newRow("not a date") << "dd/mm/yy" << QVariant(QString::fromUtf8("amanhã")) << kept
+                                    << QString::fromUtf8("'amanhã' não é uma data válida");
+        QTest::newRow("invalid date value")
+            << "" << QVariant(QDateTime(QDate(2024, 2, 30), QTime(1, 0))) << kept << QString::fromUtf8("Data inválida");
+    }
+    void dateAssigned() {
+        QFETCH(QString, format);
+        QFETCH(QVariant, assigned);
+        QFETCH(QString, stored);
+        QFETCH(QString, error);
+        con->execute("insert into COMPONEN (CODIGO, COMPONENTE, GRUPO, VALIDADE) values ('000001', 'Aspen', 'FLO', "
+                     "'2000-01-01')");
+        Chain c(*con, kComponentes);
+        c.cds.open();
+        Field* f = c.cds.fieldByName("VALIDADE");
+        f->displayFormat = format;
+        c.cds.edit();
+        try {
+            if (assigned.userType() == QMetaType::QString)
+                f->setAsString(assigned.toString());
+            else
+                f->setValue(assigned);
+            QVERIFY2(error.isEmpty(), "the value must be refused");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), error);
+            QCOMPARE(f->asString(), QString("2000-01-01 00:00:00.0000"));
+        }
+        c.cds.post();
+        QCOMPARE(c.cds.applyUpdates(0), 0);
+        QCOMPARE(count(*con, stored), 1);
+    }
+
+    void invalidTimestampRefused() {
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, Timestamp::fromDateTime(QDateTime()));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, Timestamp::fromDateTime(QDateTime(QDate(2023, 2, 29), QTime(0, 0))));
+    }
+
+    // TIME keeps its tenths of a millisecond, read and written.
+    void timeKeepsItsFraction() {
+        con->execute("create table HORARIO (ID integer not null primary key, H time)");
+        con->execute("insert into HORARIO values (1, '13:45:10.1234')");
+        Chain c(*con, "select ID, H from HORARIO");
+        c.cds.open();
+        Field* h = c.cds.fieldByName("H");
+        QCOMPARE(h->asString(), QString("13:45:10.1234"));
+        c.cds.append();
+        c.cds.fieldByName("ID")->setValue(2);
+        h->setAsString("08:00:00.0005");
+        c.cds.post();
+        c.cds.first();
+        c.cds.edit();
+        c.cds.fieldByName("ID")->setValue(3); // the time only carried
+        c.cds.post();
+        QCOMPARE(c.cds.applyUpdates(0), 0);
+        QCOMPARE(column(*con, "select ID from HORARIO where H = '13:45:10.1234'"), QStringList{"3"});
+        QCOMPARE(column(*con, "select ID from HORARIO where H = '08:00:00.0005'"), QStringList{"2"});
     }
 };
 
