@@ -229,16 +229,25 @@ void LoadSystemSettings() {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw config::FileReadError(path, file.errorString());
+    config::readSettings(file, path);
+}
+
+namespace config {
+
+void readSettings(QIODevice& file, const QString& path) {
     // Line by line, so that a failure part-way leaves the settings of the
     // lines already read in place and the rest at their initial values.
+    const auto* disk = qobject_cast<const QFileDevice*>(&file);
     while (!file.atEnd()) {
         QByteArray bytes = file.readLine();
-        if (file.error() != QFileDevice::NoError)
-            throw config::FileReadError(path, file.errorString());
+        if (disk && disk->error() != QFileDevice::NoError)
+            throw FileReadError(path, file.errorString());
         if (bytes.endsWith('\n'))
             bytes.chop(1);
         if (bytes.endsWith('\r'))
             bytes.chop(1);
-        config::readLine(platform::fromWin1252(bytes));
+        readLine(platform::fromWin1252(bytes));
     }
 }
+
+} // namespace config

@@ -12,6 +12,8 @@
 
 #include <span>
 
+class QIODevice;
+
 // Fills SystemSettings from QUINTARA.INI. When the file is missing it tells
 // the user to run Remoldex.exe and ends the program (the caller returns right
 // away). An unreadable file raises config::FileReadError; a screen colour
@@ -31,6 +33,10 @@ struct IniTextSetting {
     QString TSystemSettings::*field;
     qsizetype capacity;
 };
+
+// The settings of an open QUINTARA.INI (the file named path), read line by
+// line into SystemSettings with the errors of LoadSystemSettings.
+void readSettings(QIODevice& file, const QString& path);
 
 // Every text label the program knows (130 of them); the screen colour is the 131st.
 std::span<const IniTextSetting> iniTextSettings();

@@ -1,7 +1,7 @@
 #include "ConnectionSetup.h"
 
+#include "ClientLibraryFile.h"
 #include "config/SystemSettings.h"
-#include "platform/Win1252.h"
 #include "platform/WindowsPath.h"
 #include "sqlclient/Connection.h"
 
@@ -17,20 +17,13 @@ QString ReadClientLibraryFolder() {
         throw std::runtime_error(QStringLiteral("Cannot open file \"%1\". %2")
                                      .arg(file.fileName(), file.errorString())
                                      .toStdString());
-    QByteArray line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    return platform::fromWin1252(line).left(100);
+    return ClientLibraryFolderIn(file);
 }
 
 void ConfigureMainConnection(sqlclient::Connection& connection) {
-    QString folder = ReadClientLibraryFolder();
-    if (!folder.isEmpty()) {
-        // The folder text holds 100 characters: one of exactly 100 gets no separator.
-        if (!folder.endsWith(u'\\'))
-            folder = (folder + u'\\').left(100);
-        connection.vendorLib = (folder + QStringLiteral("GDS32.DLL")).left(109);
-    }
+    const QString folder = ReadClientLibraryFolder();
+    if (!folder.isEmpty())
+        connection.vendorLib = ClientLibraryPath(folder);
     connection.close();
     connection.setParam(QStringLiteral("Database"),
                         (SystemSettings.serverAddress + QStringLiteral(":C:\\quintara\\dados\\quintara.bd")).left(90));

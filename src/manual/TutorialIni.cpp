@@ -1,5 +1,8 @@
 #include "TutorialIni.h"
 
+#include "config/ConfigError.h"
+#include "config/StrictInteger.h"
+#include "platform/Win1252.h"
 #include "platform/WindowsPath.h"
 
 #include <QDir>
@@ -7,20 +10,61 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <QList>
+
 namespace {
 
-const QString kTop = QStringLiteral("MARGEM SUPERIOR.......:");
-const QString kLeft = QStringLiteral("MARGEM ESQUERDA.......:");
-const QString kHeight = QStringLiteral("ALTURA................:");
-const QString kWidth = QStringLiteral("LARGURA...............:");
+constexpr qsizetype LabelLength = 23;
+constexpr qsizetype ValueColumn = 25;
 
-// At least three digits, the sign before them: 5 is 005, -5 is -005.
-QString padded(int value) {
-    const QString digits = QString::number(qAbs(qint64(value))).rightJustified(3, u'0');
-    return value < 0 ? u'-' + digits : digits;
+const char TopLabel[] = "MARGEM SUPERIOR.......:";
+const char LeftLabel[] = "MARGEM ESQUERDA.......:";
+const char HeightLabel[] = "ALTURA................:";
+const char WidthLabel[] = "LARGURA...............:";
+
+std::optional<int> wholeNumber(const QByteArray& text) {
+    try {
+        return config::strictToInt(platform::fromWin1252(text));
+    } catch (const config::ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+// At least three digits, the sign before them: 5 is "005", -5 is "-005".
+QByteArray number(int value) {
+    const qint64 magnitude = value < 0 ? -qint64(value) : qint64(value);
+    QByteArray digits = QByteArray::number(magnitude).rightJustified(3, '0');
+    return value < 0 ? '-' + digits : digits;
 }
 
 } // namespace
+
+TutorialIniValues ParseTutorialIni(const QByteArray& contents) {
+    TutorialIniValues values;
+    const struct {
+        const char* label;
+        std::optional<int> TutorialIniValues::*field;
+    } lines[] = {{TopLabel, &TutorialIniValues::top},
+                 {LeftLabel, &TutorialIniValues::left},
+                 {HeightLabel, &TutorialIniValues::height},
+                 {WidthLabel, &TutorialIniValues::width}};
+    for (QByteArray line : contents.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QByteArray label = line.left(LabelLength);
+        for (const auto& known : lines)
+            if (label == known.label)
+                values.*(known.field) = wholeNumber(line.mid(ValueColumn - 1));
+    }
+    return values;
+}
+
+QByteArray FormatTutorialIni(int top, int left, int height, int width) {
+    const QByteArray end = "\r\n";
+    return "POSICAO E FORMATO DO TUTORIAL" + end + QByteArray(29, '=') + end +    //
+           TopLabel + (' ' + number(top)) + end + LeftLabel + (' ' + number(left)) + end +
+           HeightLabel + (' ' + number(height)) + end + WidthLabel + (' ' + number(width)) + end;
+}
 
 QString TutorialIniPath() {
     return platform::localPath(QStringLiteral("c:\\quintara\\Tutorial.ini"));
@@ -33,25 +77,11 @@ std::optional<TManualPlace> ReadTutorialIni() {
     TManualPlace place;
     if (!file.open(QIODevice::ReadOnly))
         return place;
-    const TManualPlace defaults;
-    const std::pair<const QString&, int TManualPlace::*> numbers[] = {
-        {kTop, &TManualPlace::top},
-        {kLeft, &TManualPlace::left},
-        {kHeight, &TManualPlace::height},
-        {kWidth, &TManualPlace::width},
-    };
-    while (!file.atEnd()) {
-        QString line = QString::fromLatin1(file.readLine());
-        while (line.endsWith(u'\n') || line.endsWith(u'\r'))
-            line.chop(1);
-        for (const auto& [label, member] : numbers) {
-            if (line.left(23) != label)
-                continue;
-            bool ok = false;
-            const int value = line.mid(24).trimmed().toInt(&ok);
-            place.*member = ok ? value : defaults.*member;
-        }
-    }
+    const TutorialIniValues values = ParseTutorialIni(file.readAll());
+    place.top = values.top.value_or(place.top);
+    place.left = values.left.value_or(place.left);
+    place.height = values.height.value_or(place.height);
+    place.width = values.width.value_or(place.width);
     return place;
 }
 
@@ -61,11 +91,6 @@ bool WriteTutorialIni(const TManualPlace& place) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QString text = QStringLiteral("POSICAO E FORMATO DO TUTORIAL\r\n"
-                                        "=============================\r\n") +
-                         kTop + u' ' + padded(place.top) + QStringLiteral("\r\n") + kLeft + u' ' + padded(place.left) +
-                         QStringLiteral("\r\n") + kHeight + u' ' + padded(place.height) + QStringLiteral("\r\n") +
-                         kWidth + u' ' + padded(place.width) + QStringLiteral("\r\n");
-    file.write(text.toLatin1());
+    file.write(FormatTutorialIni(place.top, place.left, place.height, place.width));
     return file.commit();
 }
