@@ -45,34 +45,33 @@ QString synonymSearch(const QString& text) {
            QStringLiteral("%' and GRUPO = 'FLO' order by APELIDO");
 }
 
-namespace {
+namespace {} // namespace
 
-// The floor of the window's statement, for the paired rounds.
-struct Pair {
-    Floor floor;
-    QString sql;
-    explicit Pair(const FigureArgs& args) : floor(mainDatabaseFile(args.drive)) {
+QString windowStatement() {
+    static const QString sql = [] {
         TDM statements; // only for its command text; never connected
-        sql = statements.SQLDS_Componen.commandText();
-    }
-};
-
-} // namespace
+        return statements.SQLDS_Componen.commandText();
+    }();
+    return sql;
+}
 
 void rounds(const FigureArgs& args, const char* label, const std::function<void(int)>& step,
-            const std::function<void(int)>& prepare, bool paired) {
-    std::optional<Pair> pair;
-    if (paired)
-        pair.emplace(args);
+            const std::function<void(int)>& prepare, const QStringList& paired) {
+    std::optional<Floor> floor;
+    if (!paired.isEmpty())
+        floor.emplace(mainDatabaseFile(args.drive));
     for (int round = 0; round <= args.rounds; ++round) {
         if (prepare)
             prepare(round);
+        // The floor first: after prepare the figure holds the least memory
+        // it holds between rounds, so the floor's rows add to no peak.
         QElapsedTimer t;
-        if (pair) {
+        if (floor) {
             t.start();
-            pair->floor.fetch(pair->sql);
+            for (const QString& sql : paired)
+                floor->fetch(sql);
             const qint64 ns = t.nsecsElapsed();
-            pair->floor.release();
+            floor->release();
             if (round > 0)
                 reportTime(qPrintable(QStringLiteral("pair.") + QLatin1String(label)), ns);
         }
@@ -111,10 +110,11 @@ struct Program {
 };
 
 void floorFetch(const FigureArgs& args) {
-    Pair floor(args);
+    Floor floor(mainDatabaseFile(args.drive));
+    const QString sql = windowStatement();
     reportPeak("setup");
     int rows = 0;
-    rounds(args, "floor.fetch", [&](int) { rows = floor.floor.fetch(floor.sql); });
+    rounds(args, "floor.fetch", [&](int) { rows = floor.fetch(sql); });
     reportInfo("floor.rows", QString::number(rows));
     reportPeak("end");
 }
@@ -155,7 +155,7 @@ void open(const FigureArgs& args) {
     Program p(args);
     reportPeak("setup");
     rounds(
-        args, "open", [&](int) { p.dm.Componentes.open(); }, [&](int) { p.quietClose(); }, true);
+        args, "open", [&](int) { p.dm.Componentes.open(); }, [&](int) { p.quietClose(); }, {windowStatement()});
     reportInfo("open.rows", QString::number(p.rows()));
     reportPeak("end");
 }
@@ -164,8 +164,7 @@ void refresh(const FigureArgs& args) {
     Program p(args);
     p.dm.Componentes.open();
     reportPeak("setup");
-    rounds(
-        args, "refresh", [&](int) { p.dm.Componentes.refresh(); }, {}, true);
+    rounds(args, "refresh", [&](int) { p.dm.Componentes.refresh(); }, {}, {windowStatement()});
     reportPeak("end");
 }
 
@@ -181,7 +180,7 @@ void post(const FigureArgs& args) {
             p.dm.Componentes.fieldByName(QStringLiteral("FAMILIA"))->setAsString(QStringLiteral("Bench %1").arg(round));
             p.dm.Componentes.post();
         },
-        [&](int round) { p.moveTo(p.rows() / 3 + round); }, true);
+        [&](int round) { p.moveTo(p.rows() / 3 + round); }, {windowStatement()});
     if (p.dm.Componentes.changeCount() != 0)
         reportInfo("post.error", QStringLiteral("changes left unwritten"));
     reportPeak("end");
@@ -194,7 +193,8 @@ void remove(const FigureArgs& args) {
     const int before = p.rows();
     reportPeak("setup");
     rounds(
-        args, "delete", [&](int) { p.dm.Componentes.remove(); }, [&](int) { p.moveTo(p.rows() / 2); }, true);
+        args, "delete", [&](int) { p.dm.Componentes.remove(); }, [&](int) { p.moveTo(p.rows() / 2); },
+        {windowStatement()});
     if (p.rows() != before - args.rounds - 1 || p.dm.Componentes.changeCount() != 0)
         reportInfo("delete.error", QStringLiteral("rows left: %1 of %2").arg(p.rows()).arg(before));
     reportPeak("end");
@@ -206,7 +206,7 @@ void close(const FigureArgs& args) {
     p.dm.Componentes.open();
     reportPeak("setup");
     rounds(
-        args, "close", [&](int) { p.dm.Componentes.close(); }, [&](int) { p.quietOpen(); }, true);
+        args, "close", [&](int) { p.dm.Componentes.close(); }, [&](int) { p.quietOpen(); }, {windowStatement()});
     reportPeak("end");
 }
 
@@ -227,9 +227,11 @@ void search(const FigureArgs& args) {
         return p.dm.SinoNome.recordCount();
     };
     int hits = 0;
-    rounds(args, "search.hits", [&](int) { hits = searchFor(QString::fromLatin1(kSearchHits)); });
+    rounds(args, "search.hits", [&](int) { hits = searchFor(QString::fromLatin1(kSearchHits)); }, {},
+           {componentSearch(kSearchHits)});
     reportInfo("search.hits.rows", QString::number(hits));
-    rounds(args, "search.none", [&](int) { hits = searchFor(QString::fromLatin1(kSearchNone)); });
+    rounds(args, "search.none", [&](int) { hits = searchFor(QString::fromLatin1(kSearchNone)); }, {},
+           {componentSearch(kSearchNone), synonymSearch(kSearchNone)});
     if (hits != 0)
         reportInfo("search.error", QStringLiteral("the prefix that finds nothing found %1").arg(hits));
     reportPeak("end");
@@ -238,7 +240,8 @@ void search(const FigureArgs& args) {
 void nextCode(const FigureArgs& args) {
     Program p(args);
     qint64 code = 0;
-    rounds(args, "nextcode", [&](int) { code = p.dm.LastComponentCode(); });
+    p.dm.LastComponentCode(); // the statement it runs, for its paired floor
+    rounds(args, "nextcode", [&](int) { code = p.dm.LastComponentCode(); }, {}, {p.dm.SQLQuery1.sql()});
     reportInfo("nextcode.value", QString::number(code));
     reportInfo("nextcode.statement", p.dm.SQLQuery1.sql());
 }

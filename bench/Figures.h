@@ -32,12 +32,15 @@ QString synonymSearch(const QString& text);
 
 // Runs step once untimed (caches warm), then `rounds` times timed, each
 // reported under label; prepare runs before each round, outside the time.
-// Paired: before each round, the floor fetch of the window's statement is
-// timed in the same process (reported as pair.LABEL), so that the figure's
-// ratio comes from pairs measured under the same load; its rows are freed at
-// once, so the figure's peak memory stays its own.
+// Paired: before each round, the floor fetch of those statements is timed in
+// the same process (reported as pair.LABEL), so that the figure's ratio comes
+// from pairs measured under the same load; its rows are freed at once, so the
+// figure's peak memory stays its own.
 void rounds(const FigureArgs& args, const char* label, const std::function<void(int)>& step,
-            const std::function<void(int)>& prepare = {}, bool paired = false);
+            const std::function<void(int)>& prepare = {}, const QStringList& paired = {});
+
+// The window's statement, the one `Componentes` opens.
+QString windowStatement();
 
 // Runs the figure called name; false when there is none of that name.
 bool runFigure(const QString& name, const FigureArgs& args);

@@ -56,7 +56,7 @@ bool runQtSqlFigure(const QString& name, const FigureArgs& args) {
                 model = makeModel(db);
                 selectAll(*model);
             },
-            [&](int) { model.reset(); }, true);
+            [&](int) { model.reset(); }, {windowStatement()});
         reportInfo("qsql.rows", QString::number(model->rowCount()));
         reportPeak("end");
         return true;
@@ -66,8 +66,7 @@ bool runQtSqlFigure(const QString& name, const FigureArgs& args) {
         auto model = makeModel(db);
         selectAll(*model);
         reportPeak("setup");
-        rounds(
-            args, "qsql.refresh", [&](int) { selectAll(*model); }, {}, true);
+        rounds(args, "qsql.refresh", [&](int) { selectAll(*model); }, {}, {windowStatement()});
         reportPeak("end");
         return true;
     }
