@@ -1,6 +1,7 @@
 // TERM, INT and HUP on the real process: the program, logged in with a
 // change posted and an edit under way, ends within two seconds through the
-// main window's close, and the database holds the posted change.
+// main window's close; the database holds the posted change and not the
+// edit that was never posted.
 //
 // The program runs in a child process: this same executable started with
 // "--program FOLDER", which runs the start-up order of the program on the
@@ -114,6 +115,8 @@ private slots:
 
         QCOMPARE(TestDrive::column(*con, "select COMPONENTE from COMPONEN where CODIGO = '" + firstCode + "'"),
                  QStringList{"Postada antes do sinal"});
+        QCOMPARE(TestDrive::column(*con, "select CODIGO from COMPONEN where upper(COMPONENTE) like '%NAOPOSTADA%'"),
+                 QStringList{});
     }
 };
 
