@@ -6,6 +6,7 @@
 #include "data/ManualSubject.h"
 #include "data/udm.h"
 #include "dbcontrols/DBRichEdit.h"
+#include "dbcontrols/DataBinding.h"
 #include "platform/Beep.h"
 #include "platform/ErrorReport.h"
 #include "sqlclient/Values.h"
@@ -49,6 +50,18 @@ QString quoted(const QString& value) {
     return sqlclient::escapeQuotes(value);
 }
 
+// The largest page number of the subject, plus one.
+int NextPageNumber() {
+    sqlclient::SqlQuery& query = DM->SQLQueryTutorial;
+    query.close();
+    query.setSql(QStringLiteral("Select Max(Pagina) as QdePaginas from Tutorial where ASSUNTO = '") +
+                 quoted(ManualSubject) + QStringLiteral("'"));
+    query.open();
+    const QVariant largest = query.fieldByName(QStringLiteral("QdePaginas"))->value();
+    query.close();
+    return (largest.isValid() ? largest.toInt() : 0) + 1;
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TForm2>()) {
@@ -74,11 +87,16 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFor
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
 
-    if (DM)
-        for (dbcontrols::DBRichEdit* editor : findChildren<dbcontrols::DBRichEdit*>()) {
-            editor->setDataSource(&DM->DS_Tutorial);
-            editor->setDataField(editor->property("dataField").toString());
-        }
+    if (DM) {
+        dbcontrols::bindDataControls(this, {&DM->DS_Tutorial});
+        // A page begun by typing into a subject with no page left (its only
+        // page deleted) gets the subject and the next number, so what is
+        // typed there is stored like any page.
+        DM->Tutorial.onNewRecord = [](sqlclient::ClientDataSet&) {
+            DM->TutorialASSUNTO->setAsString(ManualSubject);
+            DM->TutorialPAGINA->setAsInteger(NextPageNumber());
+        };
+    }
 
     DBRichEdit1->setPopupMenu(PopupMenu1);
     DBRichEdit1->onChange = [this] { DBRichEdit1Change(); };
@@ -215,17 +233,11 @@ void TForm2::Incluirnovapgina1Click() {
     // number counts it: a new first page not yet stored would otherwise
     // give two pages numbered 1.
     DM->Tutorial.checkBrowseMode();
-    sqlclient::SqlQuery& query = DM->SQLQueryTutorial;
-    query.close();
-    query.setSql(QStringLiteral("Select Max(Pagina) as QdePaginas from Tutorial where ASSUNTO = '") +
-                 quoted(ManualSubject) + QStringLiteral("'"));
-    query.open();
-    const QVariant largest = query.fieldByName(QStringLiteral("QdePaginas"))->value();
+    const int next = NextPageNumber();
     DM->Tutorial.append();
     DM->TutorialASSUNTO->setAsString(ManualSubject);
-    DM->TutorialPAGINA->setAsInteger((largest.isValid() ? largest.toInt() : 0) + 1);
+    DM->TutorialPAGINA->setAsInteger(next);
     DM->Tutorial.post();
-    query.close();
     DBRichEdit1->setFocus();
     enablePaging();
 }

@@ -225,6 +225,19 @@ private slots:
         QVERIFY(r.pages("NAVEGADOR").isEmpty());
     }
 
+    // What is typed after the last page is gone starts a page of the
+    // subject, stored at close like any other.
+    void typingAfterTheOnlyPageWasDeleted() {
+        ManualRun r(QStringLiteral("NAVEGADOR"), QStringLiteral("insert into TUTORIAL values ('NAVEGADOR', 1, 'um')"));
+        TForm2* f = r.open();
+        r.choose(f->Excluirpginacorrente1);
+        f->DBRichEdit1->setFocus();
+        QTest::keyClicks(f->DBRichEdit1, QStringLiteral("de novo"));
+        r.close();
+        QCOMPARE(r.pages("NAVEGADOR"), QStringList{"1:de novo"});
+        QVERIFY(r.recorder.texts().isEmpty());
+    }
+
     void deleteThenAdd() {
         ManualRun r(QStringLiteral("NAVEGADOR"), kPages3);
         TForm2* f = r.open();
