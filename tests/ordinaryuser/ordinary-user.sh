@@ -56,7 +56,9 @@ as_user() {
     bin/ordinary_user_probe share 'PROCESSO B' 'PROCESSO A' || status=$?
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || fail "the two processes did not share the database"
-    [ -O "$root" ] && [ "$(stat -c %a "$root")" = 700 ] || fail "$root is not $me's alone"
+    if [ ! -O "$root" ] || [ "$(stat -c %a "$root")" != 700 ]; then
+        fail "$root is not $me's alone"
+    fi
 
     echo "== the program's start-up to the login panel"
     bin/ordinary_user_probe login || fail "the start-up failed"

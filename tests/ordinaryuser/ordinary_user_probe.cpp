@@ -38,7 +38,9 @@ namespace {
 
 constexpr int kWaitMs = 60000;
 
-void say(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+void say(const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
 
 // The main connection as the program sets it up (empty server address).
 std::unique_ptr<sqlclient::Connection> mainConnection() {

@@ -206,9 +206,8 @@ private slots:
         };
         const QString own = folder("own", 0700);
         QTest::newRow("runtime folder") << own << "/var/tmp" << own + "/quintara-firebird";
-        QTest::newRow("runtime folder others may write")
-            << folder("open", 0777) << "/var/tmp"
-            << "/var/tmp/quintara-firebird-" + uid;
+        QTest::newRow("runtime folder others may write") << folder("open", 0777) << "/var/tmp"
+                                                         << "/var/tmp/quintara-firebird-" + uid;
         QTest::newRow("missing runtime folder") << dir.filePath("runtime-none") << "/var/tmp"
                                                 << "/var/tmp/quintara-firebird-" + uid;
         // Root's folder for the others; for root, one given away.
