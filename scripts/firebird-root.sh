@@ -19,13 +19,17 @@ fb_system_root() {
 }
 
 # The folder the program uses when FIREBIRD is not set:
-# $XDG_RUNTIME_DIR/quintara-firebird where that names a folder, else
-# $TMPDIR/quintara-firebird-UID.
+# $XDG_RUNTIME_DIR/quintara-firebird where that names a folder of this
+# user's that others may not write into (`su` passes root's on: not used),
+# else $TMPDIR/quintara-firebird-UID.
 fb_default_root() {
-    case ${XDG_RUNTIME_DIR:-} in
-        /*) echo "$XDG_RUNTIME_DIR/quintara-firebird" ;;
-        *) echo "${TMPDIR:-/tmp}/quintara-firebird-$(id -u)" ;;
-    esac
+    local rt=${XDG_RUNTIME_DIR:-} mode
+    if [[ $rt == /* ]] && [ -d "$rt" ] && [ -O "$rt" ] &&
+        mode=$(stat -L -c %a -- "$rt" 2>/dev/null) && (((8#$mode & 8#022) == 0)); then
+        echo "$rt/quintara-firebird"
+    else
+        echo "${TMPDIR:-/tmp}/quintara-firebird-$(id -u)"
+    fi
 }
 
 # fb_own_dir DIR: makes DIR with mode 0700, or checks the one there. Fails

@@ -14,9 +14,27 @@
 
 namespace sqlclient {
 
+#ifndef Q_OS_WIN
+namespace {
+
+// The runtime folder a session sets up for its user. One this user does not
+// own (`su` passes root's on) or others may write into is not used.
+bool ownRuntimeFolder(const QString& path) {
+    struct stat st {};
+    return path.startsWith(u'/') && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == geteuid() && !(st.st_mode & (S_IWGRP | S_IWOTH));
+}
+
+} // namespace
+#endif
+
 QString defaultFirebirdRoot() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+#ifdef Q_OS_WIN
     if (runtime.startsWith(u'/'))
+#else
+    if (ownRuntimeFolder(runtime))
+#endif
         return runtime + QStringLiteral("/quintara-firebird");
     const QString tmp = qEnvironmentVariableIsEmpty("TMPDIR") ? QStringLiteral("/tmp") : qEnvironmentVariable("TMPDIR");
 #ifdef Q_OS_WIN

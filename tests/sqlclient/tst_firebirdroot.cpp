@@ -191,15 +191,33 @@ private slots:
         QVERIFY(!QFileInfo::exists(target + "/plugins"));
     }
 
-    // The program and the scripts name the same folder.
+    // The program and the scripts name the same folder. A runtime folder
+    // that is not this user's alone (`su` passes root's on) is passed over.
     void sameDefaultFolder_data() {
         QTest::addColumn<QString>("runtime");
         QTest::addColumn<QString>("tmp");
         QTest::addColumn<QString>("expected");
         const QString uid = QString::number(geteuid());
-        QTest::newRow("runtime folder") << "/run/user/7"
-                                        << "/var/tmp"
-                                        << "/run/user/7/quintara-firebird";
+        const auto folder = [this](const QString& name, int mode) {
+            const QString path = dir.filePath("runtime-" + name);
+            QDir().mkpath(path);
+            ::chmod(QFile::encodeName(path).constData(), mode);
+            return path;
+        };
+        const QString own = folder("own", 0700);
+        QTest::newRow("runtime folder") << own << "/var/tmp" << own + "/quintara-firebird";
+        QTest::newRow("runtime folder others may write") << folder("open", 0777) << "/var/tmp"
+                                                         << "/var/tmp/quintara-firebird-" + uid;
+        QTest::newRow("missing runtime folder") << dir.filePath("runtime-none") << "/var/tmp"
+                                                << "/var/tmp/quintara-firebird-" + uid;
+        // Root's folder for the others; for root, one given away.
+        QString others = "/";
+        if (geteuid() == 0) {
+            others = folder("others", 0700);
+            QCOMPARE(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+        }
+        QTest::newRow("another user's runtime folder") << others << "/var/tmp"
+                                                       << "/var/tmp/quintara-firebird-" + uid;
         QTest::newRow("temporary folder") << ""
                                           << "/var/tmp"
                                           << "/var/tmp/quintara-firebird-" + uid;
