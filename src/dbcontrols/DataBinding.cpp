@@ -4,6 +4,7 @@
 #include "DBEdit.h"
 #include "DBGrid.h"
 #include "DBNavigator.h"
+#include "DBRichEdit.h"
 #include "sqlclient/DataSource.h"
 
 #include <QWidget>
@@ -35,7 +36,8 @@ void bindDataControls(QWidget* form, std::initializer_list<sqlclient::DataSource
         if (!source)
             continue;
         const QString field = w->property("dataField").toString();
-        if (bindField<DBEdit>(w, source, field) || bindField<DBComboBox>(w, source, field))
+        if (bindField<DBEdit>(w, source, field) || bindField<DBComboBox>(w, source, field) ||
+            bindField<DBRichEdit>(w, source, field))
             continue;
         if (auto* navigator = qobject_cast<DBNavigator*>(w))
             navigator->setDataSource(source);
