@@ -1,9 +1,11 @@
 #include "DBGrid.h"
 
+#include "platform/Messages.h"
 #include "sqlclient/ClientDataSetModel.h"
 #include "sqlclient/DataSource.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
@@ -26,6 +28,15 @@ public:
             option->palette.setBrush(QPalette::Highlight, option->backgroundBrush);
     }
 
+    // The grid's hooks see an editor's keys before the editor's own
+    // handling (Enter closing it, Esc reverting it).
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && object->isWidgetType() &&
+            grid_->editorKeyPress(static_cast<QWidget*>(object), static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
     DBGrid* grid_;
 };
@@ -35,6 +46,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(true);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    setReadOnly(false); // editable until a screen says otherwise: typing opens the cell
 }
 
 DBGrid::~DBGrid() = default;
@@ -98,8 +110,55 @@ void DBGrid::keyPressEvent(QKeyEvent* e) {
     Key key;
     if (!dispatchKey(e, key))
         return;
+    if (rowKey(key.event)) {
+        e->accept();
+        return;
+    }
     QTableView::keyPressEvent(key.event);
     e->setAccepted(key.event->isAccepted());
+}
+
+bool DBGrid::editorKeyPress(QWidget* editor, QKeyEvent* e) {
+    if (forwarding_)
+        return false;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        commitData(editor);
+    Key key;
+    if (!dispatchKey(e, key))
+        return true;
+    if (!key.replacement)
+        return false;
+    forwarding_ = true;
+    QCoreApplication::sendEvent(editor, key.replacement.get());
+    forwarding_ = false;
+    return true;
+}
+
+bool DBGrid::rowKey(QKeyEvent* e) {
+    sqlclient::ClientDataSet* ds = source_ ? source_->dataSet() : nullptr;
+    if (readOnly_ || !ds || !ds->active() || !source_->enabled)
+        return false;
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_Insert && mods == Qt::NoModifier) {
+        ds->insert();
+        return true;
+    }
+    if (e->key() == Qt::Key_Delete && (mods == Qt::NoModifier || mods == Qt::ControlModifier)) {
+        if (ds->visibleRowCount() > 0 && platform::confirmYesNo(QStringLiteral("Excluir registro?")))
+            ds->remove();
+        return true;
+    }
+    // Down from the last row opens a new one, unless that row is a new one
+    // still untouched.
+    if (e->key() == Qt::Key_Down && mods == Qt::NoModifier && ds->currentIndex() == ds->visibleRowCount() - 1 &&
+        !(ds->state() == sqlclient::ClientDataSet::State::Insert && !ds->modified())) {
+        ds->append();
+        return true;
+    }
+    // Typing into an empty grid types into a new row.
+    if (ds->visibleRowCount() == 0 && !typedChar(e).isNull() && typedChar(e).unicode() >= 32)
+        ds->insert();
+    return false;
 }
 
 void DBGrid::contextMenuEvent(QContextMenuEvent* e) {

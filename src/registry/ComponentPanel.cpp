@@ -2,6 +2,7 @@
 
 #include "ui_ComponentPanel.h"
 
+#include "data/udm.h"
 #include "dbcontrols/Colors.h"
 #include "dbcontrols/DataBinding.h"
 
@@ -53,10 +54,13 @@ TComponentPanel::TComponentPanel(QWidget* parent) : QFrame(parent), ui_(std::mak
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
     bindHandlers();
+    connect(botsinonimos, &QPushButton::clicked, PainelSinonimos, &TSynonymPanel::botsinonimosClick);
+    connect(BotFichaTec, &QPushButton::clicked, PainelFichaTecnica, &TTechSheetPanel::BotFichaTecClick);
 }
 
 TComponentPanel::~TComponentPanel() = default;
 
 void TComponentPanel::bind(sqlclient::DataSource* source) {
     dbcontrols::bindDataControls(this, {source});
+    dbcontrols::bindDataControls(PainelSinonimos, {&DM->DS_Sinonimos});
 }

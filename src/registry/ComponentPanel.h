@@ -8,6 +8,8 @@
 #include "dbcontrols/DBComboBox.h"
 #include "dbcontrols/DBEdit.h"
 #include "dbcontrols/DBNavigator.h"
+#include "registry/SynonymPanel.h"
+#include "registry/TechSheetPanel.h"
 #include "sqlclient/DataSource.h"
 
 #include <QFrame>
@@ -81,8 +83,8 @@ public:
     QFrame* Panel9;
     QFrame* PainelPesqComp;
     QFrame* PainelPesqSino;
-    QFrame* PainelSinonimos;
-    QFrame* PainelFichaTecnica;
+    TSynonymPanel* PainelSinonimos;
+    TTechSheetPanel* PainelFichaTecnica;
     QFrame* pnlTabelaComp;
     QFrame* Painel_Opcoes_de_Sistemas_Florais;
     QFrame* PanelPesqFornec;
