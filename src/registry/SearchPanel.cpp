@@ -21,8 +21,9 @@ void enableMainButtons() {
         MainWindowLink->EnableMainButtons();
 }
 
-// Makes the component with this code the current one. A code missing from
-// the registry's rows leaves the current component where it is.
+// Makes the component that found's current row names (by CODIGO) the
+// current one. A code missing from the registry's rows leaves the current
+// component where it is.
 void locateComponent(const sqlclient::ClientDataSet& found) {
     DM->Componentes.locate(QStringLiteral("CODIGO"), found.fieldByName(QStringLiteral("CODIGO"))->value());
 }
