@@ -76,13 +76,14 @@ void DBGrid::rebuild() {
         model_->setColumns(names);
         model_->setTitles(titles);
         model_->setReadOnly(readOnly_);
-        // A reset (open, close, refresh) lays the header out anew.
-        connect(model_, &QAbstractItemModel::modelReset, this, &DBGrid::applyWidths);
     }
     setModel(model_);
     delete old;
     if (!model_)
         return;
+    // A reset (open, close, refresh) lays the header out anew at its default
+    // widths; connected after the view, the chosen widths come back after it.
+    connect(model_, &QAbstractItemModel::modelReset, this, &DBGrid::applyWidths);
     model_->followCurrentRow(selectionModel());
     applyWidths();
 }

@@ -5,6 +5,7 @@
 #include "data/udm.h"
 #include "dbcontrols/Colors.h"
 #include "dbcontrols/DataBinding.h"
+#include "registry/SearchPanel.h"
 
 TComponentPanel::TComponentPanel(QWidget* parent) : QFrame(parent), ui_(std::make_unique<Ui::TComponentPanel>()) {
     setObjectName(QStringLiteral("PainelComponentes"));
@@ -35,6 +36,7 @@ TComponentPanel::TComponentPanel(QWidget* parent) : QFrame(parent), ui_(std::mak
     Panel9 = ui_->Panel9;
     PainelPesqComp = ui_->PainelPesqComp;
     PainelPesqSino = ui_->PainelPesqSino;
+    ui_->Panel9->attach(this, ui_->PainelPesqComp, ui_->PainelPesqSino);
     PainelSinonimos = ui_->PainelSinonimos;
     PainelFichaTecnica = ui_->PainelFichaTecnica;
     pnlTabelaComp = ui_->pnlTabelaComp;

@@ -7,7 +7,6 @@
 
 #include "data/ManualSubject.h"
 #include "dbcontrols/DBRichEdit.h"
-#include "dbcontrols/Edit.h"
 #include "manual/UnitDOC.h"
 
 #include <QContextMenuEvent>
@@ -117,13 +116,9 @@ private slots:
         QFETCH(QString, page);
         RegistryRun r;
         QVERIFY(r.started);
-        // The search panel's box, as that panel will place it.
-        QFrame* search = FormCadCaps->PainelComponentes->PainelPesqComp;
-        auto* box = new dbcontrols::Edit(search);
-        box->setObjectName(QStringLiteral("NomeComponente"));
-        search->setGeometry(100, 100, 400, 100);
-        box->setGeometry(10, 10, 300, 24);
-        search->show();
+        // The search box, opened as the user opens it.
+        if (control == "NomeComponente")
+            QTest::mouseClick(FormCadCaps->BotPesqcomp, Qt::LeftButton);
         if (editing)
             r.press(Button::Edit);
         SetManualSubject(QStringLiteral("IDENTIFICAÇÃO DO USUÁRIO"));
