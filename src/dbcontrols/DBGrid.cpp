@@ -26,6 +26,26 @@ public:
             option->palette.setBrush(QPalette::Highlight, option->backgroundBrush);
     }
 
+    // Enter and Esc typed in a cell editor reach the grid's key hooks, as a
+    // classic grid hands its in-place editor's keys to the grid: Enter once
+    // the editor has written its text into the row, Esc once it has dropped
+    // it. Grids without key hooks keep the standard editor keys.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress && (grid_->onKeyDown || grid_->onKeyPress)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter || key->key() == Qt::Key_Escape) {
+                if (enter)
+                    emit commitData(editor);
+                emit closeEditor(editor, enter ? NoHint : RevertModelCache);
+                grid_->editorKey(key);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
     DBGrid* grid_;
 };
@@ -64,13 +84,14 @@ void DBGrid::rebuild() {
         model_->setColumns(names);
         model_->setTitles(titles);
         model_->setReadOnly(readOnly_);
-        // A reset (open, close, refresh) lays the header out anew.
-        connect(model_, &QAbstractItemModel::modelReset, this, &DBGrid::applyWidths);
     }
     setModel(model_);
     delete old;
     if (!model_)
         return;
+    // A reset (open, close, refresh) lays the header out anew: the widths
+    // follow once the header has done so, hence connected after it.
+    connect(model_, &QAbstractItemModel::modelReset, this, &DBGrid::applyWidths);
     model_->followCurrentRow(selectionModel());
     applyWidths();
 }
@@ -100,6 +121,11 @@ void DBGrid::keyPressEvent(QKeyEvent* e) {
         return;
     QTableView::keyPressEvent(key.event);
     e->setAccepted(key.event->isAccepted());
+}
+
+void DBGrid::editorKey(QKeyEvent* e) {
+    Key key;
+    dispatchKey(e, key);
 }
 
 void DBGrid::contextMenuEvent(QContextMenuEvent* e) {

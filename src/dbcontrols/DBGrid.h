@@ -10,7 +10,9 @@
 // number in the data set (1 for the first row) and whether it is
 // selected, so that a screen can choose the cell's colours. The event
 // hooks of ControlEvents (keys, entry, exit, context pop-up) work as on
-// every other control of this library.
+// every other control of this library; Enter and Esc typed in a cell
+// editor reach them too, once the editor has written (Enter) or dropped
+// (Esc) its text.
 
 #include "ControlEvents.h"
 
@@ -64,6 +66,8 @@ protected:
 
 private:
     class Delegate;
+    // An Enter or Esc typed in a cell editor, after the editor has closed.
+    void editorKey(QKeyEvent* e);
     void rebuild();
     void applyWidths();
 
