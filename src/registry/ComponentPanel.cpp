@@ -53,6 +53,10 @@ TComponentPanel::TComponentPanel(QWidget* parent) : QFrame(parent), ui_(std::mak
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
     bindHandlers();
+
+    ui_->pnlTabelaComp->setNavigator(DBNavigator1);
+    connect(botgradecomp, &QPushButton::clicked, this, [this] { ui_->pnlTabelaComp->botgradecompClick(); });
+    ui_->Painel_Opcoes_de_Sistemas_Florais->setFields(DBEdit14, DBCBGrupo);
 }
 
 TComponentPanel::~TComponentPanel() = default;
