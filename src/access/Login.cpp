@@ -12,6 +12,7 @@
 #include "sqlclient/SqlError.h"
 #include "sqlclient/Values.h"
 
+#include <QApplication>
 #include <QDateTime>
 
 using platform::asciiUpper;
@@ -98,6 +99,11 @@ void TLoginPanel::ConfirmLogin() {
 
     window_->ShowRegistry();
     SessionState.loggedIn = true;
+    // Hidden with the focus inside, the panel would hand it to the next
+    // control of the window, "Sistema", whose exit starts an edit; the
+    // description takes it below.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
     setVisible(false);
     EditNome->clear();
     EditSenhaU->clear();

@@ -60,6 +60,7 @@ void TDM::bindRules() {
     }
     bind(Tutorial.afterPost, &TDM::TutorialAfterPost);
     bind(Tutorial.afterDelete, &TDM::TutorialAfterDelete);
+    bindFloralSystemRules();
 }
 
 qint64 TDM::LastComponentCode() {

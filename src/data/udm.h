@@ -39,6 +39,9 @@ public:
     void SinonimosAfterDelete();
     void TutorialAfterPost();
     void TutorialAfterDelete();
+    void SistemasBeforePost();
+    void SistemasAfterPost();
+    void SistemasAfterDelete();
     // The largest component code of COMPONEN, every group counted.
     qint64 LastComponentCode();
 
@@ -117,6 +120,11 @@ private:
     // Applies Componentes after a post or delete; false when something
     // stayed unwritten (the user has been told).
     bool applyComponentes();
+    // The floral systems' rules; Sistemas is written after every post and
+    // delete, a new system taking the next ID and ORDEM.
+    void bindFloralSystemRules();
+    void NextFloralSystemKeys();
+    bool applySistemas();
     void deleteSynonymsWithComponent(sqlclient::Transaction& tr, const sqlclient::FieldDefs& defs,
                                      const sqlclient::Change& change);
 };

@@ -19,7 +19,9 @@
 // number in the data set (1 for the first row) and whether it is
 // selected, so that a screen can choose the cell's colours. The event
 // hooks of ControlEvents (keys, entry, exit, context pop-up) work as on
-// every other control of this library.
+// every other control of this library; keys typed in a cell editor
+// reach them first, Enter once the editor has written its text into the
+// row.
 
 #include "ControlEvents.h"
 

@@ -4,12 +4,16 @@
 
 #include "ComponentPanel.h"
 
+#include "ui_ComponentPanel.h"
+
 #include "data/ManualSubject.h"
 #include "data/TextRoutines.h"
+#include "data/udm.h"
 #include "dbcontrols/Colors.h"
 #include "dbcontrols/FocusMove.h"
 #include "platform/Messages.h"
 #include "platform/Win1252.h"
+#include "sqlclient/Values.h"
 
 namespace {
 
@@ -89,7 +93,33 @@ void TComponentPanel::DBCBGrupoExit() { DBCBGrupo->setColor(dbcontrols::windowCo
 
 void TComponentPanel::DBEdit14Enter() { DBEdit14->setColor(dbcontrols::tooltipColor()); }
 
-void TComponentPanel::DBEdit14Exit() { DBEdit14->setColor(dbcontrols::windowColor()); }
+// Leaving "Sistema" puts the component into edit mode; a name that is not
+// exactly a known system's opens the list of systems at the nearest name.
+void TComponentPanel::DBEdit14Exit() {
+    DBEdit14->setColor(dbcontrols::windowColor());
+    if (!DM || !DM->Componentes.active())
+        return;
+    DM->Componentes.edit();
+    if (DBEdit14->text().isEmpty())
+        return;
+    DBEdit14->setText(CapitalizeName(DBEdit14->text()));
+    const QString name = DBEdit14->text();
+    QString stored;
+    try {
+        DM->SQLQuery1.close();
+        DM->SQLQuery1.setSql(QStringLiteral("Select * from SISTEMASFLORAIS where SISTEMAFLORAL = '") +
+                             sqlclient::escapeQuotes(name) + QStringLiteral("'"));
+        DM->SQLQuery1.open();
+        if (!DM->SQLQuery1.isEmpty())
+            stored = DM->SQLQuery1.fieldByName(QStringLiteral("SISTEMAFLORAL"))->asString();
+        DM->SQLQuery1.close();
+    } catch (const std::exception&) {
+        return; // no lookup, no list: the typed name stays
+    }
+    if (stored == name)
+        return;
+    ui_->Painel_Opcoes_de_Sistemas_Florais->OpenList(name);
+}
 
 void TComponentPanel::DBEditUnidExit() { DBEditUnid->setText(platform::asciiLower(DBEditUnid->text())); }
 

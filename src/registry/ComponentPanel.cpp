@@ -58,6 +58,10 @@ TComponentPanel::TComponentPanel(QWidget* parent) : QFrame(parent), ui_(std::mak
     bindHandlers();
     connect(botsinonimos, &QPushButton::clicked, PainelSinonimos, &TSynonymPanel::botsinonimosClick);
     connect(BotFichaTec, &QPushButton::clicked, PainelFichaTecnica, &TTechSheetPanel::BotFichaTecClick);
+
+    ui_->pnlTabelaComp->setNavigator(DBNavigator1);
+    connect(botgradecomp, &QPushButton::clicked, this, [this] { ui_->pnlTabelaComp->botgradecompClick(); });
+    ui_->Painel_Opcoes_de_Sistemas_Florais->setFields(DBEdit14, DBCBGrupo);
 }
 
 TComponentPanel::~TComponentPanel() = default;
