@@ -154,18 +154,26 @@ void floorQueries(const FigureArgs& args) {
 void open(const FigureArgs& args) {
     Program p(args);
     reportPeak("setup");
+    // The peak first, from an open alone: the rows of the paired floor
+    // fetches, freed between rounds, leave the heap fragmented for the next
+    // open, which the program alone never meets.
+    p.dm.Componentes.open();
+    reportPeak("end");
     rounds(
         args, "open", [&](int) { p.dm.Componentes.open(); }, [&](int) { p.quietClose(); }, {windowStatement()});
     reportInfo("open.rows", QString::number(p.rows()));
-    reportPeak("end");
 }
 
 void refresh(const FigureArgs& args) {
     Program p(args);
     p.dm.Componentes.open();
     reportPeak("setup");
-    rounds(args, "refresh", [&](int) { p.dm.Componentes.refresh(); }, {}, {windowStatement()});
+    // The peak first, from refreshes alone: a paired floor fetch runs while
+    // the rows are held, so its rows would count as the refresh's.
+    for (int round = 0; round < 3; ++round)
+        p.dm.Componentes.refresh();
     reportPeak("end");
+    rounds(args, "refresh", [&](int) { p.dm.Componentes.refresh(); }, {}, {windowStatement()});
 }
 
 // An edit of a carried column, posted: the record rules apply it and refresh.

@@ -81,6 +81,16 @@ CREATE TABLE COMPONEN (
 CREATE INDEX IDX_COMPONEN_COMPONENTE ON COMPONEN (COMPONENTE);
 CREATE INDEX IDX_COMPONEN_GRUPO ON COMPONEN (GRUPO);
 
+/* The registry's rows in their order: the engine walks the floral entries
+   alone instead of every name of the table. */
+CREATE INDEX IDX_COMPONEN_GRUPO_COMPONENTE ON COMPONEN (GRUPO, COMPONENTE);
+
+/* The next code: the largest code made only of digits, as a number. The
+   registry's query repeats this expression, so the engine reads its first
+   entry instead of every row. */
+CREATE DESCENDING INDEX IDX_COMPONEN_CODIGO_NUMERO ON COMPONEN
+    COMPUTED BY (iif(CODIGO similar to '[0-9]{1,18}', cast(CODIGO as bigint), null));
+
 /* Synonyms: a synonym text names one component across the whole table. */
 CREATE TABLE SINONIMO (
     APELIDO  VARCHAR(40) NOT NULL,
@@ -92,6 +102,10 @@ CREATE TABLE SINONIMO (
 /* A named index for the synonym search by prefix (LIKE 'text%'); the key's
    own index covers the same column. */
 CREATE INDEX IDX_SINONIMO_APELIDO ON SINONIMO (APELIDO);
+
+/* A component's synonyms, read at every move through the registry and
+   deleted with the component. */
+CREATE INDEX IDX_SINONIMO_CODIGO ON SINONIMO (CODIGO);
 
 /* Floral systems offered for a component's "Sistema"; the name is copied
    into COMPONEN.GRUPOPRECO. */

@@ -17,6 +17,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 TFormCadCaps* FormCadCaps = nullptr;
 
@@ -86,16 +88,41 @@ bool TFormCadCaps::event(QEvent* event) {
     // back without a new activation, so this runs once: at the first
     // activation, or right after the first show where no window manager
     // activates the window.
-    if (event->type() == QEvent::WindowActivate && !activated_) {
+    if (event->type() == QEvent::Show && !activated_)
+        activateWindow();
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) && !activated_) {
         const bool handled = QWidget::event(event);
-        runFormActivate();
+        activateAfterFirstPaint();
         return handled;
     }
-    if (event->type() == QEvent::Show && !activated_) {
-        activateWindow();
+    return QWidget::event(event);
+}
+
+// The window is painted before the activation reads the components, so
+// that it never stands blank while they are read.
+void TFormCadCaps::activateAfterFirstPaint() {
+    if (activationDue_)
+        return;
+    activationDue_ = true;
+    QWindow* window = windowHandle();
+    if (window && window->isExposed()) {
+        QMetaObject::invokeMethod(this, &TFormCadCaps::runFormActivate, Qt::QueuedConnection);
+        return;
+    }
+    if (window)
+        window->installEventFilter(this);
+    // Where the window system never shows the window, the activation still
+    // comes.
+    QTimer::singleShot(1000, this, &TFormCadCaps::runFormActivate);
+}
+
+// The window paints while it handles its exposure, before this queued call.
+bool TFormCadCaps::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        watched->removeEventFilter(this);
         QMetaObject::invokeMethod(this, &TFormCadCaps::runFormActivate, Qt::QueuedConnection);
     }
-    return QWidget::event(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFormCadCaps::runFormActivate() {

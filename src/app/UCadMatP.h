@@ -60,13 +60,16 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void activateAfterFirstPaint();
     void runFormActivate();
     std::unique_ptr<Ui::TFormCadCaps> ui_;
     bool activated_ = false;
+    bool activationDue_ = false;
 };
 
 // The name of the user logged on to the system, as GetUserNameA gives it.

@@ -65,10 +65,11 @@ void TDM::bindRules() {
 
 qint64 TDM::LastComponentCode() {
     // Codes made only of digits, compared as numbers: compared as text,
-    // 99999 would pass for larger than 100000.
+    // 99999 would pass for larger than 100000. The expression is the one
+    // of the schema's descending index, so the engine reads one entry.
     SQLQuery1.close();
-    SQLQuery1.setSql(QStringLiteral("select max(cast(CODIGO as bigint)) as UltCod from Componen "
-                                    "where CODIGO similar to '[0-9]{1,18}'"));
+    SQLQuery1.setSql(QStringLiteral("select max(iif(CODIGO similar to '[0-9]{1,18}', cast(CODIGO as bigint), null)) "
+                                    "as UltCod from Componen"));
     SQLQuery1.open();
     bool ok = false;
     const qint64 last = SQLQuery1.fieldByName(QStringLiteral("UltCod"))->asString().toLongLong(&ok);
@@ -205,13 +206,11 @@ void TDM::ComponentesBeforeClose() {
         Componentes.cancel();
     }
     // What cannot be written is said before the window goes; the close
-    // goes on.
+    // goes on. No refresh follows: its rows would be thrown away at once.
     try {
         if (Componentes.applyUpdates(0) > 0)
             platform::showError(QStringLiteral("Alterações não gravadas no banco de dados:\r") +
                                 Componentes.lastApplyErrors().front().message);
-        else
-            Componentes.refresh();
     } catch (const platform::Abort&) {
     } catch (const sqlclient::SqlError& e) {
         platform::showError(QStringLiteral("Alterações não gravadas no banco de dados:\r") + e.message());

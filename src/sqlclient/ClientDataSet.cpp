@@ -59,6 +59,20 @@ void ClientDataSet::setState(State s) {
     emit stateChanged();
 }
 
+// A field declared ahead that the query does not deliver fails the
+// opening before anything changes.
+void ClientDataSet::checkFields(const FieldDefs& defs) const {
+    for (const auto& f : fields_) {
+        if (!f->persistent_)
+            continue;
+        const bool delivered = std::any_of(defs.begin(), defs.end(), [&](const FieldDef& d) {
+            return f->fieldName().compare(d.name, Qt::CaseInsensitive) == 0;
+        });
+        if (!delivered)
+            throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(name_, f->fieldName()));
+    }
+}
+
 void ClientDataSet::bindFields(const FieldDefs& defs) {
     // Fields declared ahead keep their objects; so do fields of an earlier
     // opening, so a pointer taken from fieldByName() never dangles.
@@ -76,30 +90,49 @@ void ClientDataSet::bindFields(const FieldDefs& defs) {
             fields_.push_back(std::make_unique<Field>(*this, defs[i], i));
         }
     }
-    QStringList missing;
     for (auto& f : old)
         if (f) {
-            if (f->persistent_)
-                missing << f->fieldName();
             f->index_ = -1;
             fields_.push_back(std::move(f));
         }
     defs_ = defs;
-    if (!missing.isEmpty())
-        throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(name_, missing.first()));
 }
 
-void ClientDataSet::load(std::vector<QVector<QVariant>>&& rows) {
+void ClientDataSet::clearRows() {
     rows_.clear();
     deleted_.clear();
     applied_.clear();
     appliedKinds_.clear();
-    rows_.reserve(rows.size());
-    for (auto& values : rows) {
-        auto row = std::make_unique<Row>();
-        row->original = values;
-        row->values = std::move(values);
-        rows_.push_back(std::move(row));
+}
+
+// Fills the cache from the provider. Until the query runs, the cache stays
+// as it was; then the old rows go first and the new ones enter as they
+// arrive, so that the rows are never held twice. A fetch that fails half
+// way leaves no rows at all rather than some of them.
+void ClientDataSet::fetchRows() {
+    bool replacing = false;
+    try {
+        provider_->fetch({[&](const FieldDefs& defs) {
+                              checkFields(defs);
+                              emit aboutToReload();
+                              replacing = true;
+                              clearRows();
+                              bindFields(defs);
+                          },
+                          [&](Record&& record) {
+                              auto row = std::make_unique<Row>();
+                              row->record = std::move(record);
+                              rows_.push_back(std::move(row));
+                          }});
+    } catch (...) {
+        if (replacing) {
+            clearRows();
+            current_ = -1;
+            bof_ = eof_ = true;
+            emit reloaded();
+            emit rowsChanged();
+        }
+        throw;
     }
 }
 
@@ -109,16 +142,7 @@ void ClientDataSet::open() {
     if (!provider_)
         throw DatabaseError(QStringLiteral("%1: Missing data provider or data packet").arg(name_));
     fire(beforeOpen);
-    std::vector<QVector<QVariant>> rows;
-    const FieldDefs defs = provider_->fetch(rows);
-    emit aboutToReload();
-    try {
-        bindFields(defs);
-    } catch (...) {
-        emit reloaded();
-        throw;
-    }
-    load(std::move(rows));
+    fetchRows();
     current_ = rows_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = rows_.empty();
@@ -137,7 +161,7 @@ void ClientDataSet::close() {
         return;
     fire(beforeClose);
     emit aboutToReload();
-    load({});
+    clearRows();
     buffer_.clear();
     current_ = -1;
     modified_ = false;
@@ -258,7 +282,7 @@ void ClientDataSet::edit() {
         return;
     }
     fire(beforeEdit);
-    buffer_ = rows_[size_t(current_)]->values;
+    buffer_ = rows_[size_t(current_)]->currentValues();
     modified_ = false;
     setState(State::Edit);
     fire(afterEdit);
@@ -272,14 +296,14 @@ QVariant ClientDataSet::fieldValue(int index) const {
         return buffer_[index];
     if (current_ < 0)
         return {};
-    return rows_[size_t(current_)]->values[index];
+    return rows_[size_t(current_)]->value(index);
 }
 
 QVariant ClientDataSet::oldFieldValue(int index) const {
     requireActive();
     if (index < 0 || index >= defs_.size() || state_ == State::Insert || current_ < 0)
         return {};
-    return rows_[size_t(current_)]->original[index];
+    return rows_[size_t(current_)]->originalValue(index);
 }
 
 void ClientDataSet::setFieldValue(int index, const QVariant& value) {
@@ -326,7 +350,7 @@ void ClientDataSet::post() {
         Row& row = *rows_[size_t(current_)];
         bool changed = false;
         for (int i = 0; i < defs_.size() && !changed; ++i)
-            changed = !sameColumnValue(defs_[i], row.values[i], buffer_[i]);
+            changed = !sameColumnValue(defs_[i], row.value(i), buffer_[i]);
         if (changed) {
             if (row.status == Row::Unchanged) {
                 row.status = Row::Modified;
@@ -418,25 +442,16 @@ void ClientDataSet::refresh() {
     QVector<QVariant> currentKey;
     if (current_ >= 0)
         for (int c : keyColumns)
-            currentKey << rows_[size_t(current_)]->values[c];
-    std::vector<QVector<QVariant>> rows;
-    const FieldDefs defs = provider_->fetch(rows);
-    emit aboutToReload();
-    try {
-        bindFields(defs);
-    } catch (...) {
-        emit reloaded();
-        throw;
-    }
+            currentKey << rows_[size_t(current_)]->value(c);
     const int before = current_;
-    load(std::move(rows));
+    fetchRows();
     const int n = int(rows_.size());
     current_ = n == 0 ? -1 : std::clamp(before, 0, n - 1);
     if (!currentKey.isEmpty()) {
         for (int r = 0; r < n; ++r) {
             bool match = true;
             for (int i = 0; i < keyColumns.size() && match; ++i)
-                match = sameValue(rows_[size_t(r)]->values[keyColumns[i]], currentKey[i]);
+                match = sameValue(rows_[size_t(r)]->value(keyColumns[i]), currentKey[i]);
             if (match) {
                 current_ = r;
                 break;
@@ -464,7 +479,7 @@ QVariant ClientDataSet::valueAt(int row, int column) const {
     } else if (state_ == State::Edit && row == current_) {
         return buffer_[column];
     }
-    return rows_[size_t(row)]->values[column];
+    return rows_[size_t(row)]->value(column);
 }
 
 } // namespace sqlclient

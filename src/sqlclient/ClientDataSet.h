@@ -160,12 +160,29 @@ signals:
     void rowChanged(int row);  // posted, cancelled or reverted in place
 
 private:
+    // A row read from the database keeps the engine's record and nothing
+    // else until it changes: values and original stay empty, meaning "as
+    // the record holds it".
     struct Row {
-        QVector<QVariant> values;
-        QVector<QVariant> original;
+        Record record;
+        QVector<QVariant> values;   // the row now
+        QVector<QVariant> original; // the row as last read or written
         enum Status { Unchanged, Inserted, Modified } status = Unchanged;
         quint64 seq = 0;
         int deletedAt = -1; // where a deleted row stood
+
+        QVariant value(int column) const { return values.isEmpty() ? record.value(column) : values[column]; }
+        QVariant originalValue(int column) const {
+            return original.isEmpty() ? record.value(column) : original[column];
+        }
+        QVector<QVariant> currentValues() const { return values.isEmpty() ? record.values() : values; }
+        // Both vectors filled, as the change log hands them to the provider.
+        void materialize() {
+            if (values.isEmpty())
+                values = record.values();
+            if (original.isEmpty())
+                original = record.values();
+        }
     };
 
     struct Columns {
@@ -190,8 +207,10 @@ private:
     }
     void moveTo(int index);
     void beginInsert(bool appending);
+    void checkFields(const FieldDefs& defs) const;
     void bindFields(const FieldDefs& defs);
-    void load(std::vector<QVector<QVariant>>&& rows);
+    void clearRows();
+    void fetchRows();
     void checkRequired() const;
 
     QString name_;

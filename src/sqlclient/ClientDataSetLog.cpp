@@ -47,6 +47,7 @@ int ClientDataSet::applyUpdates(int maxErrors) {
     std::sort(pending.begin(), pending.end(), [](const Row* a, const Row* b) { return a->seq < b->seq; });
     std::vector<Change> changes;
     for (Row* r : pending) {
+        r->materialize();
         const bool isDeleted =
             std::any_of(deleted_.begin(), deleted_.end(), [&](const auto& d) { return d.get() == r; });
         if (isDeleted)
@@ -71,6 +72,7 @@ int ClientDataSet::applyUpdates(int maxErrors) {
                 std::erase_if(deleted_, [&](const auto& d) { return d.get() == r; });
             } else {
                 r->original = r->values;
+                r->record = {}; // the vectors hold the row now
                 r->status = Row::Unchanged;
             }
         }
@@ -152,7 +154,7 @@ void ClientDataSet::restoreRefused(int change) {
     }
     int index = indexOf(row);
     scrollTo(index);
-    QVector<QVariant> typed = row->values;
+    QVector<QVariant> typed = row->currentValues();
     if (kind == Change::Insert) {
         revertRow(index);
         saved_ = std::min(index, int(rows_.size()) - 1);

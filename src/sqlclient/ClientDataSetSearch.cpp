@@ -105,7 +105,7 @@ bool ClientDataSet::locate(const QString& fieldNames, const QVariant& values, Lo
     for (size_t r = 0; r < rows_.size(); ++r) {
         bool match = true;
         for (int i = 0; i < c.indexes.size() && match; ++i)
-            match = matches(defs_[c.indexes[i]], rows_[r]->values[c.indexes[i]], c.values[i], options);
+            match = matches(defs_[c.indexes[i]], rows_[r]->value(c.indexes[i]), c.values[i], options);
         if (match) {
             fire(beforeScroll);
             current_ = int(r);
@@ -128,7 +128,7 @@ void ClientDataSet::findNearest(const QString& fieldNames, const QVariant& value
     for (size_t r = 0; r < rows_.size(); ++r) {
         int order = 0;
         for (int i = 0; i < c.indexes.size() && order == 0; ++i)
-            order = compareValues(defs_[c.indexes[i]], rows_[r]->values[c.indexes[i]], c.values[i]);
+            order = compareValues(defs_[c.indexes[i]], rows_[r]->value(c.indexes[i]), c.values[i]);
         if (order >= 0) {
             found = int(r);
             break;

@@ -248,7 +248,7 @@ QString Provider::updateTable(const FieldDefs& defs) {
     return {};
 }
 
-FieldDefs Provider::fetch(std::vector<QVector<QVariant>>& rows) {
+void Provider::fetch(const Sink& sink) {
     Connection* con = dataSet_->connection();
     if (!con)
         throw DatabaseError(QStringLiteral("%1: Missing connection").arg(dataSet_->name()));
@@ -267,12 +267,12 @@ FieldDefs Provider::fetch(std::vector<QVector<QVariant>>& rows) {
         }
     }
     st.open(dataSet_->params());
-    QVector<QVariant> row;
+    sink.columns(defs);
+    Record row;
     while (st.fetch(row))
-        rows.push_back(row);
+        sink.row(std::move(row));
     st.closeCursor();
     tr.commit();
-    return defs;
 }
 
 Provider::Sql Provider::statementFor(const FieldDefs& defs, const Change& change) const {

@@ -7,6 +7,7 @@
 // null. An UPDATE sets only the columns that changed.
 
 #include "FieldDef.h"
+#include "Record.h"
 #include "SqlError.h"
 
 #include <QString>
@@ -53,9 +54,15 @@ public:
     UpdateMode updateMode() const { return mode_; }
     void setUpdateMode(UpdateMode mode) { mode_ = mode; }
 
-    // Runs the command text; fills rows and returns the columns with their
-    // key marks (the primary key of the table the rows come from).
-    FieldDefs fetch(std::vector<QVector<QVariant>>& rows);
+    // Runs the command text. Once the cursor is open, columns gets the
+    // columns with their key marks (the primary key of the table the rows
+    // come from); then row gets each row as it arrives, so that a cache is
+    // filled without a second copy.
+    struct Sink {
+        std::function<void(const FieldDefs&)> columns;
+        std::function<void(Record&&)> row;
+    };
+    void fetch(const Sink& sink);
 
     // Writes the changes in one transaction. Stops and rolls back as soon as
     // more changes failed than maxErrors allows (0: any; -1: no limit).

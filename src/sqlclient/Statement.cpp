@@ -34,8 +34,6 @@ FieldType typeOf(unsigned sqlType, int subType, int scale) {
     }
 }
 
-const QDate kEpoch(1858, 11, 17);
-
 QByteArray textBytes(const QVariant& v) {
     if (v.userType() == QMetaType::QByteArray)
         return v.toByteArray();
@@ -103,6 +101,7 @@ struct Statement::Impl {
         int scale, subType;
     };
     QVector<Col> outCols;
+    std::shared_ptr<RecordLayout> layout;
 
     explicit Impl(Transaction& t) : tr(t) {}
 
@@ -149,58 +148,6 @@ struct Statement::Impl {
         blob->close(&st);
         blob.take();
         return id;
-    }
-
-    QVariant read(const Col& c, int index) {
-        const char* buf = outBuf.constData();
-        if (*reinterpret_cast<const short*>(buf + c.nullOffset))
-            return {};
-        const char* p = buf + c.offset;
-        switch (c.type) {
-        case SQL_TEXT:
-            return platform::fromWin1252(p, c.length);
-        case SQL_VARYING: {
-            const auto len = *reinterpret_cast<const unsigned short*>(p);
-            return platform::fromWin1252(p + 2, len);
-        }
-        case SQL_SHORT: {
-            const short v = *reinterpret_cast<const short*>(p);
-            return c.scale < 0 ? QVariant::fromValue(Decimal(v, -c.scale)) : QVariant(int(v));
-        }
-        case SQL_LONG: {
-            const int v = *reinterpret_cast<const int*>(p);
-            return c.scale < 0 ? QVariant::fromValue(Decimal(v, -c.scale)) : QVariant(v);
-        }
-        case SQL_INT64: {
-            qint64 v;
-            std::memcpy(&v, p, sizeof v);
-            if (columns[index].type == FieldType::Decimal)
-                return QVariant::fromValue(Decimal(v, -c.scale));
-            return QVariant(qlonglong(v));
-        }
-        case SQL_FLOAT: return double(*reinterpret_cast<const float*>(p));
-        case SQL_DOUBLE:
-        case SQL_D_FLOAT: {
-            double v;
-            std::memcpy(&v, p, sizeof v);
-            return v;
-        }
-        case SQL_TIMESTAMP: {
-            const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(p);
-            return QVariant::fromValue(Timestamp{int(ts->timestamp_date), unsigned(ts->timestamp_time)});
-        }
-        case SQL_TYPE_DATE: return kEpoch.addDays(*reinterpret_cast<const ISC_DATE*>(p));
-        case SQL_TYPE_TIME:
-            return QVariant::fromValue(TimeOfDay{unsigned(*reinterpret_cast<const ISC_TIME*>(p))});
-        case SQL_BLOB: {
-            const QByteArray data = readBlob(*reinterpret_cast<const ISC_QUAD*>(p));
-            if (c.subType == 1)
-                return platform::fromWin1252(data);
-            return data;
-        }
-        case SQL_BOOLEAN: return bool(*reinterpret_cast<const unsigned char*>(p));
-        }
-        return {};
     }
 
     void bind(const QVector<QVariant>& params) {
@@ -314,6 +261,16 @@ Statement::Statement(Transaction& transaction, const QString& sql) : d(std::make
             def.required = !d->outMeta->isNullable(&st, unsigned(i)) && !def.relation.isEmpty();
             d->columns.push_back(def);
         }
+        auto layout = std::make_shared<RecordLayout>();
+        layout->length = unsigned(d->outBuf.size());
+        for (int i = 0; i < d->outCols.size(); ++i) {
+            const auto& c = d->outCols[i];
+            RecordLayout::Column col{c.type, c.length, c.offset, c.nullOffset, c.scale, c.subType, d->columns[i].type};
+            if (c.type == SQL_BLOB)
+                col.blob = layout->blobCount++;
+            layout->columns.push_back(col);
+        }
+        d->layout = std::move(layout);
     });
 }
 
@@ -348,16 +305,31 @@ void Statement::open(const QVector<QVariant>& params) {
 }
 
 bool Statement::fetch(QVector<QVariant>& row) {
+    Record record;
+    if (!fetch(record))
+        return false;
+    row = record.values();
+    return true;
+}
+
+// The engine writes each row straight into the buffer the record keeps.
+bool Statement::fetch(Record& record) {
     if (!d->cursor)
         return false;
     return fb::guarded([&] {
         fb::Status st;
-        if (d->cursor->fetchNext(&st, d->outBuf.data()) != IStatus::RESULT_OK)
+        const RecordLayout& layout = *d->layout;
+        std::unique_ptr<char[]> message(new char[layout.length]);
+        if (d->cursor->fetchNext(&st, message.get()) != IStatus::RESULT_OK)
             return false;
-        const int n = int(d->outCols.size());
-        row.resize(n);
-        for (int i = 0; i < n; ++i)
-            row[i] = d->read(d->outCols[i], i);
+        std::vector<QByteArray> blobs;
+        if (layout.blobCount > 0) {
+            blobs.resize(size_t(layout.blobCount));
+            for (const RecordLayout::Column& c : layout.columns)
+                if (c.blob >= 0 && !*reinterpret_cast<const short*>(message.get() + c.nullOffset))
+                    blobs[size_t(c.blob)] = d->readBlob(*reinterpret_cast<const ISC_QUAD*>(message.get() + c.offset));
+        }
+        record = Record(d->layout, std::move(message), std::move(blobs));
         return true;
     });
 }

@@ -1,10 +1,11 @@
 #pragma once
 // A prepared statement inside a transaction: its columns as FieldDefs, its
 // parameters bound from QVariants by position, and a cursor that fetches
-// each row straight from the engine's message buffer into QVariants.
+// each row into a Record that keeps the engine's message as it came.
 // Internal to the SQL client: data sets and providers use it.
 
 #include "FieldDef.h"
+#include "Record.h"
 
 #include <QByteArray>
 #include <QVariant>
@@ -31,6 +32,8 @@ public:
     // Opens the cursor; then fetch() until it returns false.
     void open(const QVector<QVariant>& params = {});
     bool fetch(QVector<QVariant>& row);
+    // The next row as the engine delivered it, blobs read whole.
+    bool fetch(Record& record);
     void closeCursor();
 
 private:

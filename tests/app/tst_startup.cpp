@@ -159,6 +159,28 @@ private slots:
         QVERIFY(run.recorder.entries().isEmpty());
     }
 
+    // The window paints before its activation reads the components, so it
+    // never stands blank while a large registry is read.
+    void windowPaintedBeforeTheRowsAreRead() {
+        struct PaintSeen : QObject {
+            bool painted = false;
+            bool eventFilter(QObject*, QEvent* e) override {
+                painted = painted || e->type() == QEvent::Paint;
+                return false;
+            }
+        } seen;
+        ProgramRun run;
+        QVERIFY(CreateApplicationObjects());
+        FormCadCaps->PainelComponentes->installEventFilter(&seen);
+        bool paintedAtOpen = false;
+        DM->Componentes.afterOpen = [&](sqlclient::ClientDataSet&) { paintedAtOpen = seen.painted; };
+        FormCadCaps->show();
+        QVERIFY(QTest::qWaitFor([] { return FormCadCaps->activated(); }, 10000));
+        QVERIFY(paintedAtOpen);
+        QVERIFY(FormCadCaps->PainelLogin->isVisible());
+        QVERIFY(DM->Componentes.active());
+    }
+
     void loginPanelInPlace() {
         ProgramRun run;
         QVERIFY(run.start());

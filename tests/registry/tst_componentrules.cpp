@@ -57,6 +57,18 @@ private slots:
             << "insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('000005', 'A', 'FLO');\n"
                "insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('A10', 'B', 'MP')"
             << "000006";
+        QTest::newRow("leading zeros do not count")
+            << "insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('0000999', 'A', 'MP');\n"
+               "insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('000500', 'B', 'FLO')"
+            << "001000";
+        QTest::newRow("only codes not made of digits")
+            << "insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('A10', 'A', 'MP');\n"
+               "insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('12 3', 'B', 'FLO')"
+            << "000001";
+        QTest::newRow("more than eighteen digits do not count")
+            << "insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('1234567890123456789', 'A', 'MP');\n"
+               "insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('000041', 'B', 'FLO')"
+            << "000042";
         QTest::newRow("seven digits written in full")
             << "insert into COMPONEN (CODIGO, COMPONENTE, GRUPO) values ('1234567', 'A', 'FLO')" << "1234568";
     }
