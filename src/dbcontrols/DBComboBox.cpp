@@ -114,7 +114,7 @@ void DBComboBox::keyPressEvent(QKeyEvent* e) {
     Key key;
     if (!dispatchKey(e, key))
         return;
-    if (text_->keyRefused(key.typed, changesText(key.event, key.typed) || changesItem(key.event))) {
+    if (text_->keyRefused(key.typed, changesText(key.event, key.typed) || changesItem(key.event), key.event->text())) {
         e->accept();
         return;
     }

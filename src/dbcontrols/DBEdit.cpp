@@ -80,7 +80,7 @@ void DBEdit::keyPressEvent(QKeyEvent* e) {
     Key key;
     if (!dispatchKey(e, key))
         return;
-    if (text_->keyRefused(key.typed, changesText(key.event, key.typed))) {
+    if (text_->keyRefused(key.typed, changesText(key.event, key.typed), key.event->text())) {
         e->accept(); // nothing can change: the key goes nowhere
         return;
     }

@@ -1,12 +1,15 @@
 #include "DBRichEdit.h"
 
+#include "EntryValidator.h"
 #include "FieldLink.h"
 #include "FieldText.h"
+#include "platform/Beep.h"
 #include "platform/Messages.h"
 #include "sqlclient/Field.h"
 #include "sqlclient/SqlError.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -122,9 +125,14 @@ void DBRichEdit::keyPressEvent(QKeyEvent* e) {
         return;
     QKeyEvent* ev = key.event;
     const QChar c = key.typed;
-    if (!c.isNull() && c.unicode() >= 32) {
+    // A key may bring several characters at once (one outside the basic
+    // plane comes as two halves): each must be one the field holds.
+    const QString brought = !c.isNull() ? QString(c) : ev->text().size() > 1 ? ev->text() : QString();
+    if (!brought.isEmpty() && brought[0].unicode() >= 32) {
         sqlclient::Field* f = link_->field();
-        if (!f || !acceptsChar(*f, c)) {
+        if (!f || !acceptsText(*f, brought)) {
+            if (f)
+                platform::beep();
             e->accept();
             return;
         }
@@ -136,6 +144,33 @@ void DBRichEdit::keyPressEvent(QKeyEvent* e) {
     }
     QTextEdit::keyPressEvent(ev);
     e->setAccepted(ev->isAccepted());
+}
+
+// A paste or a drop brings plain text: its lines and tabs are kept, other
+// control characters left out, and so is (with a beep) what the field
+// cannot hold, the rest inserted.
+void DBRichEdit::insertFromMimeData(const QMimeData* source) {
+    sqlclient::Field* f = link_->field();
+    if (!source->hasText() || !f)
+        return;
+    QString kept;
+    bool refused = false;
+    for (QChar ch : shownText(source->text())) {
+        if (ch == u'\n' || ch == u'\t')
+            kept += ch;
+        else if (isControl(ch))
+            continue;
+        else if (acceptsChar(*f, ch))
+            kept += ch;
+        else
+            refused = true;
+    }
+    if (refused)
+        platform::beep();
+    if (!kept.isEmpty()) {
+        textCursor().insertText(kept);
+        ensureCursorVisible();
+    }
 }
 
 void DBRichEdit::contextMenuEvent(QContextMenuEvent* e) {

@@ -7,7 +7,9 @@
 // line feed. The editor shows it as plain text and writes it back in the
 // same form, so text() and its length are what the field will hold (a line
 // break counts two characters); a text longer than the field's width is cut
-// to the width when it is written. Pasted text arrives as plain text.
+// to the width when it is written. Pasted text arrives as plain text, with
+// its lines and tabs; other control characters are left out, and so are,
+// with a beep, characters the field cannot hold (typed ones too).
 //
 // Typing, Enter, Backspace, Delete, cut or paste into a browsing data set
 // first puts it into edit state (AutoEdit, when the data source allows it);
@@ -67,6 +69,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
     bool controlExiting() override;
 
 private:

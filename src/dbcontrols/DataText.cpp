@@ -91,15 +91,16 @@ void DataText::quietly(const std::function<void()>& change) {
     loading_ = was;
 }
 
-bool DataText::keyRefused(QChar typed, bool changesText) {
+bool DataText::keyRefused(QChar typed, bool changesText, const QString& text) {
     if (typed.unicode() == 27 && link_->modified()) {
         link_->reset();
         editor_->selectAll();
         return true;
     }
-    if (!typed.isNull() && typed.unicode() >= 32) {
+    const QString brought = !typed.isNull() ? QString(typed) : text.size() > 1 ? text : QString();
+    if (!brought.isEmpty() && brought[0].unicode() >= 32) {
         sqlclient::Field* f = link_->field();
-        if (!f || !acceptsChar(*f, typed)) {
+        if (!f || !acceptsText(*f, brought)) {
             if (f)
                 platform::beep();
             return true;

@@ -53,8 +53,10 @@ public:
 
     // True when a key must go no further: Esc in a changed box (the field
     // comes back), a character the field cannot hold (with a beep), a key
-    // that would change the text while no change can be made.
-    bool keyRefused(QChar typed, bool changesText);
+    // that would change the text while no change can be made. text is the
+    // key's whole text: a key may bring several characters at once (one
+    // outside the basic plane comes as two halves), each judged alike.
+    bool keyRefused(QChar typed, bool changesText, const QString& text = {});
     // The text may change now: not read-only, the data set editing or put
     // into edit state for this control (AutoEdit).
     bool canChange();

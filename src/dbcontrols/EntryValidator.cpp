@@ -9,14 +9,10 @@
 
 namespace dbcontrols {
 
-namespace {
-
 bool isControl(QChar c) {
     const char16_t u = c.unicode();
     return u < 32 || (u >= 127 && u < 160);
 }
-
-} // namespace
 
 QString withoutControls(const QString& text) {
     QString out;

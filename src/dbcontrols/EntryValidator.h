@@ -33,6 +33,9 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
+// A control character: C0, DEL or C1.
+bool isControl(QChar c);
+
 // A text fit for a one-line box: every control character (a line break, a
 // tab...) becomes a blank, a CR LF pair one blank.
 QString withoutControls(const QString& text);

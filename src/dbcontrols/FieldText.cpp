@@ -5,6 +5,8 @@
 #include "sqlclient/Field.h"
 #include "sqlclient/SqlError.h"
 
+#include <algorithm>
+
 namespace dbcontrols {
 
 using sqlclient::FieldType;
@@ -99,6 +101,10 @@ bool acceptsChar(const sqlclient::Field& field, QChar c) {
     default:
         return true;
     }
+}
+
+bool acceptsText(const sqlclient::Field& field, const QString& text) {
+    return std::all_of(text.begin(), text.end(), [&field](QChar c) { return acceptsChar(field, c); });
 }
 
 } // namespace dbcontrols

@@ -27,5 +27,7 @@ void setFieldText(sqlclient::Field& field, const QString& text);
 // False for a character the field can never hold: a letter in a number, any
 // character outside Windows-1252.
 bool acceptsChar(const sqlclient::Field& field, QChar c);
+// True when the field can hold every character of text.
+bool acceptsText(const sqlclient::Field& field, const QString& text);
 
 } // namespace dbcontrols
