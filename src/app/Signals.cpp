@@ -42,6 +42,15 @@ void closeMainWindow() {
     QCoreApplication::exit(0);
 }
 
+void installHandlers() {
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
+
 void endOnRequest() {
     static bool ending = false;
     if (ending)
@@ -63,8 +72,10 @@ void endOnRequest() {
 
 void InstallTerminationSignals() {
 #ifndef Q_OS_WIN
-    if (signalPipe[0] >= 0)
+    if (signalPipe[0] >= 0) {
+        installHandlers();
         return;
+    }
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         signalPipe[0] = signalPipe[1] = -1;
         return;
@@ -76,11 +87,6 @@ void InstallTerminationSignals() {
         }
         endOnRequest();
     });
-    struct sigaction action = {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
+    installHandlers();
 #endif
 }

@@ -6,8 +6,9 @@
 // answered as Esc would answer it, so nothing waits for a user who is not
 // there.
 //
-// Installed before the first attachment to a database: the embedded engine
-// sets up handling of its own for INT and TERM when it is first used, which
-// swallows them unless the program's handlers were there first.
+// Installed before the first attachment to a database, and again once the
+// data modules have attached: the engine sets up handling of its own for
+// INT and TERM when it is first used, which would swallow them, or shut the
+// engine down on another thread while the window closes.
 
 void InstallTerminationSignals();

@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     InstallTerminationSignals();
     if (!CreateApplicationObjects())
         return 0;
+    // The engine's first attachment set up handlers of its own; the
+    // program's come back on top of them.
+    InstallTerminationSignals();
     FormCadCaps->show();
     const int code = app.exec();
     DestroyApplicationObjects();

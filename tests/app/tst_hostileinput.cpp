@@ -267,7 +267,9 @@ const std::vector<Input>& inputs() {
         v.push_back(componentField(
             "Sistema DBEdit14", "GRUPOPRECO", 60, []() -> QWidget* { return FormCadCaps->DBEdit14; },
             [](const QString& in, const QString&) -> Outcome {
-                return {in, {}};
+                // Leaving the field gives the name its capitals; an unknown
+                // name opens the list of systems and stays as typed.
+                return {CapitalizeName(in), {}};
             }));
         v.push_back(componentField(
             "unit DBEditUnid", "UNID", 4, []() -> QWidget* { return FormCadCaps->DBEditUnid; },

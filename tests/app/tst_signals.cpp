@@ -44,6 +44,9 @@ int runProgram(int argc, char** argv) {
     InstallTerminationSignals();
     if (!CreateApplicationObjects())
         return 3;
+    // The engine's first attachment set up handlers of its own; the
+    // program's come back on top of them.
+    InstallTerminationSignals();
     FormCadCaps->show();
     if (!QTest::qWaitFor([] { return FormCadCaps->activated(); }, 20000))
         return 4;
