@@ -10,9 +10,17 @@
 #include "platform/Messages.h"
 #include "sqlclient/Values.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <algorithm>
+
 using sqlclient::ClientDataSet;
 
 namespace {
+
+QString codeText(qint64 code) { return QStringLiteral("%1").arg(code, 6, 10, QLatin1Char('0')); }
 
 const QString kBlank = QStringLiteral("Descrição e/ou Código em branco. Cadastro será Cancelado.");
 
@@ -79,8 +87,7 @@ qint64 TDM::LastComponentCode() {
 void TDM::ComponentesBeforeInsert() { enterEditingState(); }
 
 void TDM::ComponentesAfterInsert() {
-    const qint64 next = LastComponentCode() + 1;
-    ComponentesCODIGO->setAsString(QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0')));
+    ComponentesCODIGO->setAsString(codeText(LastComponentCode() + 1));
     ComponentesGRUPO->setAsString(QStringLiteral("FLO"));
     ComponentesUNID->setAsString(QStringLiteral("gts"));
     Componentes.fieldByName(QStringLiteral("UNID_VENDA"))->setAsString(QStringLiteral("gts"));
@@ -124,46 +131,91 @@ namespace {
 
 // What the user is told when the database refuses a component, and what
 // the user can do about it.
-QString refusalMessage(sqlclient::Change::Kind kind, const QString& reason) {
+QString refusalMessage(const sqlclient::ApplyError& error, sqlclient::Change::Kind kind) {
+    using Conflict = sqlclient::ApplyError::Conflict;
     switch (kind) {
     case sqlclient::Change::Insert:
-        return QStringLiteral("O novo componente não foi gravado no banco de dados:\r") + reason +
+        return QStringLiteral("O novo componente não foi gravado no banco de dados:\r") + error.message +
                QStringLiteral("\rO que foi digitado continua na tela: grave de novo ou cancele a inclusão.");
     case sqlclient::Change::Modify:
-        return QStringLiteral("A alteração do componente não foi gravada no banco de dados:\r") + reason +
+        if (error.conflict == Conflict::Changed)
+            return QStringLiteral("A alteração do componente não foi gravada: outra estação alterou os mesmos dados "
+                                  "deste componente enquanto você o editava.\rO que foi digitado continua na tela: "
+                                  "grave de novo para ficar com a sua alteração ou cancele para ver o componente como "
+                                  "a outra estação o deixou.");
+        if (error.conflict == Conflict::Deleted)
+            return QStringLiteral("A alteração do componente não foi gravada: outra estação excluiu este componente "
+                                  "enquanto você o editava.\rO que foi digitado continua na tela para consulta; "
+                                  "cancele a alteração.");
+        return QStringLiteral("A alteração do componente não foi gravada no banco de dados:\r") + error.message +
                QStringLiteral("\rO que foi digitado continua na tela: grave de novo ou cancele para voltar ao "
                               "componente como estava.");
     case sqlclient::Change::Delete:
         break;
     }
-    return QStringLiteral("O componente não foi excluído do banco de dados:\r") + reason +
+    return QStringLiteral("O componente não foi excluído do banco de dados:\r") + error.message +
            QStringLiteral("\rEle continua no cadastro.");
+}
+
+// How long a new component keeps taking the next code while other
+// workstations take the same ones first.
+constexpr qint64 kCodeClashMilliseconds = 5000;
+
+// A short pause of random length, so that the workstations that met on one
+// code do not all meet again on the next. It shrinks as the clashes of one
+// row add up: a workstation that lost many times goes before those that
+// have just begun to clash, so none of them waits for ever.
+void pauseAfterClash(int clashes) {
+    const int ceiling = std::max(1, 10 - clashes);
+    QThread::msleep(QRandomGenerator::global()->bounded(ceiling) + 1);
 }
 
 } // namespace
 
 bool TDM::applyComponentes() {
-    for (int attempt = 0;; ++attempt) {
+    QElapsedTimer clock;
+    clock.start();
+    for (int clashes = 0;; ++clashes) {
         if (Componentes.applyUpdates(0) == 0)
             return true;
         const sqlclient::ApplyError error = Componentes.lastApplyErrors().front();
         const sqlclient::Change::Kind kind = Componentes.appliedChangeKind(error.change);
         // Another workstation may have stored the same new code meanwhile:
-        // the new row takes the next free code and is written again.
-        if (kind == sqlclient::Change::Insert && error.isUniqueViolation() && attempt < 5) {
-            ClientDataSet::EventsBlocked quiet(Componentes);
+        // the refused row takes the next free code and is written again,
+        // until it is written or the time is up. A clash that leaves the
+        // next code where it was is not about the code, and is told at once.
+        if (kind == sqlclient::Change::Insert && error.isUniqueViolation()) {
+            bool retry = false;
+            {
+                ClientDataSet::EventsBlocked quiet(Componentes);
+                Componentes.restoreRefused(error.change);
+                const QString next = codeText(LastComponentCode() + 1);
+                if (next != ComponentesCODIGO->asString() && clock.elapsed() < kCodeClashMilliseconds) {
+                    ComponentesCODIGO->setAsString(next);
+                    Componentes.post();
+                    retry = true;
+                }
+            }
+            if (retry) {
+                pauseAfterClash(clashes);
+                continue;
+            }
+            ComponentesAfterScroll();
+        } else {
+            // The refused change leaves the log, so it holds back nothing
+            // after it: a refused post is pending again with what was typed,
+            // a refused delete puts the row back.
             Componentes.restoreRefused(error.change);
-            ComponentesCODIGO->setAsString(QStringLiteral("%1").arg(LastComponentCode() + 1, 6, 10, QLatin1Char('0')));
-            Componentes.post();
-            continue;
         }
-        // The refused change leaves the log, so it holds back nothing after
-        // it: a refused post is pending again with what was typed, a
-        // refused delete puts the row back.
-        Componentes.restoreRefused(error.change);
+        if (kind == sqlclient::Change::Delete && error.conflict == sqlclient::ApplyError::Conflict::Deleted) {
+            // Gone already, as the user wanted: the row leaves the screen too.
+            platform::showMessage(QStringLiteral("O componente já tinha sido excluído por outra estação."));
+            Componentes.refresh();
+            return false;
+        }
         if (kind != sqlclient::Change::Delete)
             enterEditingState();
-        platform::showError(refusalMessage(kind, error.message));
+        platform::showError(refusalMessage(error, kind));
         return false;
     }
 }

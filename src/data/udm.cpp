@@ -62,7 +62,11 @@ void declareFields(sqlclient::ClientDataSet& cds, const QString& select) {
 } // namespace
 
 TDM::TDM(QObject* parent)
-    : QObject(parent), ComponentesChain(QStringLiteral("Componen"), QStringLiteral("Componentes"), &sqlcon1, kComponen),
+    // A component is written comparing the columns the user changed, so an
+    // edit never silently overwrites another workstation's edit of the same
+    // column.
+    : QObject(parent), ComponentesChain(QStringLiteral("Componen"), QStringLiteral("Componentes"), &sqlcon1, kComponen,
+                                        sqlclient::UpdateMode::Changed),
       CompNomeChain(QStringLiteral("CompNome"), QStringLiteral("CompNome"), &sqlcon1),
       TutorialChain(QStringLiteral("Tutorial"), QStringLiteral("Tutorial"), &SQLConnection1,
                     QStringLiteral("select ASSUNTO, PAGINA, TEXTO from TUTORIAL")),
@@ -103,6 +107,9 @@ TDM::TDM(QObject* parent)
     Sistemas.fieldByName(QStringLiteral("SISTEMAFLORAL"))->displayLabel = QStringLiteral("Sistema Floral");
 
     ComponentesCODIGO = Componentes.fieldByName(QStringLiteral("CODIGO"));
+    // A new code that another workstation is storing at the same moment
+    // waits for it; a second is plenty, and the clash is then retried.
+    DSP_Componen.setLockTimeout(1);
     ComponentesCOMPONENTE = Componentes.fieldByName(QStringLiteral("COMPONENTE"));
     ComponentesGRUPO = Componentes.fieldByName(QStringLiteral("GRUPO"));
     ComponentesUNID = Componentes.fieldByName(QStringLiteral("UNID"));

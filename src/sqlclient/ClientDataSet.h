@@ -94,7 +94,9 @@ public:
     // becomes the pending insert or edit again, holding what was typed (to
     // post again, or cancel back to the row as last read); a refused delete
     // puts the row back in its place as the current row. Fires no handler
-    // but the scroll to that row.
+    // but the scroll to that row. An edit refused because another
+    // workstation changed the row meanwhile comes back on the row as the
+    // database now holds it, with this user's changes on top.
     void restoreRefused(int change);
     // Drops the current row's change from the log: an inserted row goes, a
     // modified row takes back its values as last read. A pending edit is

@@ -154,7 +154,21 @@ void ClientDataSet::restoreRefused(int change) {
     }
     int index = indexOf(row);
     scrollTo(index);
-    QVector<QVariant> typed = row->currentValues();
+    row->materialize();
+    QVector<QVariant> typed = row->values;
+    const auto conflict = std::find_if(lastErrors_.begin(), lastErrors_.end(), [&](const ApplyError& e) {
+        return e.change == change && e.conflict == ApplyError::Conflict::Changed && e.stored.size() == defs_.size();
+    });
+    if (kind == Change::Modify && conflict != lastErrors_.end()) {
+        // Another workstation changed the row meanwhile: the row becomes
+        // what the database holds now, and the edit holds it with this
+        // user's changes on top. Posting again then writes only what this
+        // user changed; cancelling shows the row as the other left it.
+        for (int i = 0; i < defs_.size(); ++i)
+            if (sameColumnValue(defs_[i], row->values[i], row->original[i]))
+                typed[i] = conflict->stored[i];
+        row->original = conflict->stored;
+    }
     if (kind == Change::Insert) {
         revertRow(index);
         saved_ = std::min(index, int(rows_.size()) - 1);

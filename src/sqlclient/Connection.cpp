@@ -98,6 +98,22 @@ void Connection::open() {
     });
 }
 
+bool Connection::isLostConnection(const SqlError& error) {
+    switch (error.code()) {
+    case isc_network_error:
+    case isc_net_read_err:
+    case isc_net_write_err:
+    case isc_conn_lost:
+    case isc_lost_db_connection:
+    case isc_shutdown:
+    case isc_att_shutdown:
+    case isc_bad_db_handle:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Connection::close() {
     if (!attachment_)
         return;

@@ -52,6 +52,13 @@ public:
     void close();
     bool connected() const { return attachment_ != nullptr; }
 
+    // The error says the attachment itself is gone: the server stopped or
+    // cannot be reached, the link broke, or the database was shut down or
+    // this attachment cut off. A transaction that finds its attachment gone
+    // this way attaches again once (see Transaction), so the operation after
+    // a server comes back works without the user doing anything.
+    static bool isLostConnection(const SqlError& error);
+
     // Runs one statement in a transaction of its own, committed at once.
     // Returns the number of rows it changed.
     int execute(const QString& sql);

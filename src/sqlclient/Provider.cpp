@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <optional>
+
 namespace sqlclient {
 namespace {
 
@@ -280,6 +282,9 @@ Provider::Sql Provider::statementFor(const FieldDefs& defs, const Change& change
     Sql sql;
     // The table's own columns that take a value: never one it computes.
     const auto own = [&](const FieldDef& d) { return d.relation == table && !d.origin.isEmpty() && !d.readOnly; };
+    const auto changed = [&](int i) {
+        return change.kind == Change::Modify && !sameValue((*change.values)[i], (*change.original)[i]);
+    };
     const auto where = [&]() {
         QStringList terms;
         bool anyKey = false;
@@ -287,9 +292,16 @@ Provider::Sql Provider::statementFor(const FieldDefs& defs, const Change& change
             anyKey = anyKey || (own(d) && d.key);
         for (int i = 0; i < defs.size(); ++i) {
             const FieldDef& d = defs[i];
-            if (!own(d) || d.isBlob())
+            if (!own(d))
                 continue;
-            if (mode_ == UpdateMode::KeyOnly && anyKey && !d.key)
+            bool compared = !d.isBlob();
+            if (anyKey && mode_ == UpdateMode::KeyOnly)
+                compared = d.key;
+            // The engine compares text blobs by content; other blobs are
+            // left out.
+            if (anyKey && mode_ == UpdateMode::Changed)
+                compared = d.key || (changed(i) && d.type != FieldType::BinaryBlob);
+            if (!compared)
                 continue;
             const QVariant& old = (*change.original)[i];
             if (old.isValid()) {
@@ -317,7 +329,7 @@ Provider::Sql Provider::statementFor(const FieldDefs& defs, const Change& change
     case Change::Modify: {
         QStringList sets;
         for (int i = 0; i < defs.size(); ++i)
-            if (own(defs[i]) && !sameValue((*change.values)[i], (*change.original)[i])) {
+            if (own(defs[i]) && changed(i)) {
                 sets << identifier(defs[i].origin) + QStringLiteral(" = ?");
                 sql.params << (*change.values)[i];
             }
@@ -341,7 +353,16 @@ ApplyResult Provider::apply(const FieldDefs& defs, const std::vector<Change>& ch
     if (updateTable(defs).isEmpty())
         throw DatabaseError(QStringLiteral("%1: Unable to find the table to update").arg(name_));
     Connection* con = dataSet_->connection();
-    Transaction tr(*con);
+    // A transaction that cannot start (the server cannot be reached) fails
+    // the first change: the caller hands it back like any refused change.
+    std::optional<Transaction> started;
+    try {
+        started.emplace(*con, lockTimeout_);
+    } catch (const SqlError& e) {
+        result.errors.push_back({0, e.code(), e.message()});
+        return result;
+    }
+    Transaction& tr = *started;
     const auto fail = [&] {
         try {
             tr.rollback();
@@ -361,6 +382,7 @@ ApplyResult Provider::apply(const FieldDefs& defs, const std::vector<Change>& ch
             result.errors.push_back({int(i), e.code(), e.message()});
             return fail();
         }
+        std::optional<ApplyError> error;
         try {
             if (beforeUpdateRecord)
                 beforeUpdateRecord(tr, defs, changes[i]);
@@ -368,27 +390,71 @@ ApplyResult Provider::apply(const FieldDefs& defs, const std::vector<Change>& ch
             if (!sql.text.isEmpty()) {
                 Statement st(tr, sql.text);
                 const int rows = st.execute(sql.params);
-                if (changes[i].kind != Change::Insert && rows == 0)
-                    throw DatabaseError(QStringLiteral("Record not found or changed by another user"));
+                if (changes[i].kind != Change::Insert && rows == 0) {
+                    error = ApplyError{int(i), 0, QStringLiteral("Record not found or changed by another user")};
+                    error->conflict = conflictOf(tr, defs, changes[i], error->stored);
+                }
             }
-            tr.releaseSavepoint(savepoint);
-            result.written[i] = true;
+            if (!error) {
+                tr.releaseSavepoint(savepoint);
+                result.written[i] = true;
+                continue;
+            }
         } catch (const SqlError& e) {
-            result.errors.push_back({int(i), e.code(), e.message()});
-            if (maxErrors >= 0 && int(result.errors.size()) > maxErrors)
-                return fail();
-            try {
-                tr.rollbackTo(savepoint);
-            } catch (const SqlError&) {
-                // The transaction itself is gone (a lost connection): nothing
-                // of this apply can be kept.
-                return fail();
-            }
+            error = ApplyError{int(i), e.code(), e.message()};
+        }
+        result.errors.push_back(std::move(*error));
+        if (maxErrors >= 0 && int(result.errors.size()) > maxErrors)
+            return fail();
+        try {
+            tr.rollbackTo(savepoint);
+        } catch (const SqlError&) {
+            // The transaction itself is gone (a lost connection): nothing
+            // of this apply can be kept.
+            return fail();
         }
     }
-    tr.commit();
+    try {
+        tr.commit();
+    } catch (const SqlError& e) {
+        // Nothing of it was kept (the link broke at the commit).
+        result.errors.push_back({0, e.code(), e.message()});
+        return fail();
+    }
     result.committed = true;
     return result;
+}
+
+ApplyError::Conflict Provider::conflictOf(Transaction& tr, const FieldDefs& defs, const Change& change,
+                                          QVector<QVariant>& stored) const {
+    const QString table = updateTable(defs);
+    QStringList columns, keys;
+    QVector<int> read;
+    QVector<QVariant> params;
+    for (int i = 0; i < defs.size(); ++i) {
+        const FieldDef& d = defs[i];
+        if (d.relation != table || d.origin.isEmpty())
+            continue;
+        columns << identifier(d.origin);
+        read << i;
+        if (d.key) {
+            keys << identifier(d.origin) + QStringLiteral(" = ?");
+            params << (*change.original)[i];
+        }
+    }
+    if (keys.isEmpty())
+        return ApplyError::Conflict::None;
+    Statement st(tr,
+                 QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                     .arg(columns.join(QStringLiteral(", ")), identifier(table), keys.join(QStringLiteral(" AND "))));
+    st.open(params);
+    QVector<QVariant> row;
+    if (!st.fetch(row))
+        return ApplyError::Conflict::Deleted;
+    stored = *change.original;
+    for (int c = 0; c < read.size(); ++c)
+        stored[read[c]] = row[c];
+    return ApplyError::Conflict::Changed;
 }
 
 } // namespace sqlclient

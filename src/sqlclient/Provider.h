@@ -2,9 +2,13 @@
 // The second link of a chain: runs the SQL data set's command text into a
 // packet of rows, and turns the cached changes back into INSERT, UPDATE and
 // DELETE statements on the table the rows come from. Key only mode names
-// the key columns in the WHERE clause, All mode every column but blobs;
-// either way with the values from before the edit, and "col IS NULL" for a
-// null. An UPDATE sets only the columns that changed.
+// the key columns in the WHERE clause, All mode every column but blobs,
+// Changed mode the key columns and, in an UPDATE, the columns it changes
+// (text blobs compared by content, other blobs left out); each with its value
+// from before the edit, and "col IS NULL" for a null. An UPDATE sets only
+// the columns that changed. In Changed mode an edit that meets another
+// workstation's edit of the same column finds no row and fails, while edits
+// of different columns of one row both stay.
 
 #include "FieldDef.h"
 #include "Record.h"
@@ -23,7 +27,7 @@ namespace sqlclient {
 class SqlDataSet;
 class Transaction;
 
-enum class UpdateMode { KeyOnly, All };
+enum class UpdateMode { KeyOnly, All, Changed };
 
 struct Change {
     enum Kind { Insert, Modify, Delete } kind;
@@ -35,6 +39,12 @@ struct ApplyError {
     int change;    // index in the list handed to apply()
     int code;      // Firebird's error code, 0 for the client's own errors
     QString message;
+    // An UPDATE or DELETE that found no row: whether the row is still in the
+    // table (changed meanwhile where this change compares it) or gone.
+    enum class Conflict { None, Changed, Deleted } conflict = Conflict::None;
+    // For Changed: the row as the table holds it now (the columns of the
+    // data set; those not of the table keep their old values).
+    QVector<QVariant> stored;
     // The row's key already exists in the table.
     bool isUniqueViolation() const;
 };
@@ -53,6 +63,12 @@ public:
     SqlDataSet* dataSet() const { return dataSet_; }
     UpdateMode updateMode() const { return mode_; }
     void setUpdateMode(UpdateMode mode) { mode_ = mode; }
+    // Seconds a change waits at most for another transaction's lock (0: as
+    // the connection says). The engine now and then wakes such a wait only
+    // at its deadlock scan, seconds after the other transaction ended: a
+    // bounded wait turns that into the failed change it would have been.
+    int lockTimeout() const { return lockTimeout_; }
+    void setLockTimeout(int seconds) { lockTimeout_ = seconds; }
 
     // Runs the command text. Once the cursor is open, columns gets the
     // columns with their key marks (the primary key of the table the rows
@@ -82,9 +98,14 @@ public:
     static QString updateTable(const FieldDefs& defs);
 
 private:
+    // After an UPDATE or DELETE found no row: what the table holds now.
+    ApplyError::Conflict conflictOf(Transaction& tr, const FieldDefs& defs, const Change& change,
+                                    QVector<QVariant>& stored) const;
+
     QString name_;
     SqlDataSet* dataSet_;
     UpdateMode mode_;
+    int lockTimeout_ = 0;
 };
 
 } // namespace sqlclient

@@ -8,9 +8,31 @@ using namespace Firebird;
 
 namespace sqlclient {
 
-Transaction::Transaction(Connection& connection) : connection_(connection) {
-    const QByteArray tpb = connection.transactionParameters();
-    IAttachment* att = connection.attachment();
+Transaction::Transaction(Connection& connection, int lockTimeout) : connection_(connection), lockTimeout_(lockTimeout) {
+    const bool attached = connection.connected();
+    try {
+        start();
+    } catch (const SqlError& e) {
+        if (!attached || !Connection::isLostConnection(e))
+            throw;
+        // The attachment was lost since the last operation (a server that
+        // stopped and may be back, a database shut down and brought back):
+        // let it go and attach again, once. The data sets hold their rows in
+        // their caches, so nothing else needs the old attachment.
+        connection.close();
+        start();
+    }
+}
+
+void Transaction::start() {
+    QByteArray tpb = connection_.transactionParameters();
+    if (lockTimeout_ > 0 && tpb.endsWith(char(isc_tpb_wait))) {
+        tpb.append(char(isc_tpb_lock_timeout));
+        tpb.append(char(4));
+        for (int shift = 0; shift < 32; shift += 8)
+            tpb.append(char((lockTimeout_ >> shift) & 0xff));
+    }
+    IAttachment* att = connection_.attachment();
     fb::guarded([&] {
         fb::Status st;
         handle_ = att->startTransaction(&st, unsigned(tpb.size()), reinterpret_cast<const unsigned char*>(tpb.data()));

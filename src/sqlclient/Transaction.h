@@ -1,7 +1,8 @@
 #pragma once
 // One database transaction on a connection, with the connection's isolation
 // and lock-wait settings. Rolled back when destroyed while still active, so
-// an exception never leaves a transaction open.
+// an exception never leaves a transaction open. Starting one on an
+// attachment that was lost attaches again first.
 
 #include <QString>
 
@@ -15,7 +16,9 @@ class Connection;
 
 class Transaction {
 public:
-    explicit Transaction(Connection& connection);
+    // lockTimeout > 0: a statement waits for another transaction's lock at
+    // most that many seconds, where the connection waits on locks.
+    explicit Transaction(Connection& connection, int lockTimeout = 0);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -36,7 +39,10 @@ public:
     Firebird::ITransaction* handle() { return handle_; }
 
 private:
+    void start();
+
     Connection& connection_;
+    int lockTimeout_;
     Firebird::ITransaction* handle_ = nullptr;
 };
 

@@ -528,6 +528,10 @@ private slots:
         QTest::newRow("key only") << int(UpdateMode::KeyOnly) << "UPDATE SINONIMO SET GRUPO = ? WHERE APELIDO = ?" << 0;
         QTest::newRow("all") << int(UpdateMode::All)
                              << "UPDATE SINONIMO SET GRUPO = ? WHERE APELIDO = ? AND CODIGO = ? AND GRUPO = ?" << 1;
+        // Changed names the key and the changed column: another
+        // workstation's change of a different column stays with this one.
+        QTest::newRow("changed") << int(UpdateMode::Changed)
+                                 << "UPDATE SINONIMO SET GRUPO = ? WHERE APELIDO = ? AND GRUPO = ?" << 0;
     }
     void whereClauses() {
         QFETCH(int, mode);
