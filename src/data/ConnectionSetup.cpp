@@ -14,7 +14,7 @@ QString ReadClientLibraryFolder() {
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot open file \"%1\". %2")
+        throw std::runtime_error(QStringLiteral("Não foi possível abrir o arquivo \"%1\". %2")
                                      .arg(file.fileName(), file.errorString())
                                      .toStdString());
     return ClientLibraryFolderIn(file);

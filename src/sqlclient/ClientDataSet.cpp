@@ -41,7 +41,7 @@ Field* ClientDataSet::findField(const QString& name) const {
 Field* ClientDataSet::fieldByName(const QString& name) const {
     Field* f = findField(name);
     if (!f)
-        throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(name_, name));
+        throw DatabaseError(QStringLiteral("%1: campo '%2' não encontrado").arg(name_, name));
     return f;
 }
 
@@ -49,7 +49,7 @@ FieldDefs ClientDataSet::fieldDefs() const { return defs_; }
 
 void ClientDataSet::requireActive() const {
     if (state_ == State::Inactive)
-        throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(name_));
+        throw DatabaseError(QStringLiteral("%1: operação impossível com o conjunto de dados fechado").arg(name_));
 }
 
 void ClientDataSet::setState(State s) {
@@ -69,7 +69,7 @@ void ClientDataSet::checkFields(const FieldDefs& defs) const {
             return f->fieldName().compare(d.name, Qt::CaseInsensitive) == 0;
         });
         if (!delivered)
-            throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(name_, f->fieldName()));
+            throw DatabaseError(QStringLiteral("%1: campo '%2' não encontrado").arg(name_, f->fieldName()));
     }
 }
 
@@ -140,7 +140,7 @@ void ClientDataSet::open() {
     if (active())
         return;
     if (!provider_)
-        throw DatabaseError(QStringLiteral("%1: Missing data provider or data packet").arg(name_));
+        throw DatabaseError(QStringLiteral("%1: falta o provedor de dados").arg(name_));
     fire(beforeOpen);
     fetchRows();
     current_ = rows_.empty() ? -1 : 0;
@@ -291,7 +291,7 @@ void ClientDataSet::edit() {
 QVariant ClientDataSet::fieldValue(int index) const {
     requireActive();
     if (index < 0 || index >= defs_.size())
-        throw DatabaseError(QStringLiteral("%1: Field is not bound to an open column").arg(name_));
+        throw DatabaseError(QStringLiteral("%1: o campo não está ligado a uma coluna aberta").arg(name_));
     if (editing())
         return buffer_[index];
     if (current_ < 0)
@@ -309,9 +309,9 @@ QVariant ClientDataSet::oldFieldValue(int index) const {
 void ClientDataSet::setFieldValue(int index, const QVariant& value) {
     requireActive();
     if (!editing())
-        throw DatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
+        throw DatabaseError(QStringLiteral("%1: o conjunto de dados não está em edição nem em inclusão").arg(name_));
     if (index < 0 || index >= defs_.size())
-        throw DatabaseError(QStringLiteral("%1: Field is not bound to an open column").arg(name_));
+        throw DatabaseError(QStringLiteral("%1: o campo não está ligado a uma coluna aberta").arg(name_));
     buffer_[index] = value;
     modified_ = true;
     emit fieldChanged(index);
@@ -320,13 +320,13 @@ void ClientDataSet::setFieldValue(int index, const QVariant& value) {
 void ClientDataSet::checkRequired() const {
     for (int i = 0; i < defs_.size(); ++i)
         if (defs_[i].required && !buffer_[i].isValid())
-            throw DatabaseError(QStringLiteral("Field '%1' must have a value").arg(defs_[i].name));
+            throw DatabaseError(QStringLiteral("O campo '%1' precisa ter um valor").arg(defs_[i].name));
 }
 
 void ClientDataSet::post() {
     requireActive();
     if (!editing())
-        throw DatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name_));
+        throw DatabaseError(QStringLiteral("%1: o conjunto de dados não está em edição nem em inclusão").arg(name_));
     emit updateRecord();
     fire(beforePost);
     if (!editing())
@@ -401,7 +401,7 @@ void ClientDataSet::remove() {
         return;
     }
     if (rows_.empty())
-        throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(name_));
+        throw DatabaseError(QStringLiteral("%1: operação impossível com o conjunto de dados vazio").arg(name_));
     fire(beforeDelete);
     fire(beforeScroll);
     const int at = current_;
@@ -434,7 +434,7 @@ void ClientDataSet::refresh() {
     requireActive();
     checkBrowseMode();
     if (changeCount() > 0)
-        throw DatabaseError(QStringLiteral("Must apply updates before refreshing data"));
+        throw DatabaseError(QStringLiteral("É preciso gravar as alterações antes de reler os dados"));
     QVector<int> keyColumns;
     for (int i = 0; i < defs_.size(); ++i)
         if (defs_[i].key)

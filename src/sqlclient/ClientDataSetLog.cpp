@@ -82,7 +82,7 @@ int ClientDataSet::applyUpdates(int maxErrors) {
 
 Change::Kind ClientDataSet::appliedChangeKind(int change) const {
     if (change < 0 || change >= int(appliedKinds_.size()))
-        throw DatabaseError(QStringLiteral("%1: No change %2 in the last apply").arg(name_).arg(change));
+        throw DatabaseError(QStringLiteral("%1: a alteração %2 não consta da última gravação").arg(name_).arg(change));
     return appliedKinds_[size_t(change)];
 }
 
@@ -133,11 +133,11 @@ void ClientDataSet::revertRow(int index) {
 void ClientDataSet::restoreRefused(int change) {
     requireActive();
     if (editing())
-        throw DatabaseError(QStringLiteral("%1: Dataset in edit or insert mode").arg(name_));
+        throw DatabaseError(QStringLiteral("%1: o conjunto de dados está em edição ou inclusão").arg(name_));
     const Change::Kind kind = appliedChangeKind(change);
     Row* row = applied_[size_t(change)];
     if (!row)
-        throw DatabaseError(QStringLiteral("%1: Change %2 was written").arg(name_).arg(change));
+        throw DatabaseError(QStringLiteral("%1: a alteração %2 já foi gravada").arg(name_).arg(change));
     applied_[size_t(change)] = nullptr;
     if (kind == Change::Delete) {
         auto it = std::find_if(deleted_.begin(), deleted_.end(), [&](const auto& d) { return d.get() == row; });

@@ -85,12 +85,12 @@ ClientDataSet::Columns ClientDataSet::searchColumns(const QString& fieldNames, c
     const QStringList names = fieldNames.split(u';', Qt::SkipEmptyParts);
     const QVariantList given = names.size() == 1 ? QVariantList{values} : values.toList();
     if (given.size() != names.size())
-        throw DatabaseError(QStringLiteral("%1: Locate needs one value per field").arg(name_));
+        throw DatabaseError(QStringLiteral("%1: a localização precisa de um valor por campo").arg(name_));
     Columns c;
     for (int i = 0; i < names.size(); ++i) {
         Field* f = fieldByName(names[i].trimmed());
         if (f->index() < 0)
-            throw DatabaseError(QStringLiteral("%1: Field is not bound to an open column").arg(name_));
+            throw DatabaseError(QStringLiteral("%1: o campo não está ligado a uma coluna aberta").arg(name_));
         c.indexes << f->index();
         const QVariant& v = given[i];
         c.values << (isTextColumn(f->def()) && v.isValid() ? QVariant(Field::textOf(v)) : f->coerce(v));

@@ -94,7 +94,7 @@ int Field::asInteger() const {
     const QString text = textOf(v);
     const int n = text.toInt(&ok);
     if (!ok)
-        throw DatabaseError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw DatabaseError(QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
     return n;
 }
 
@@ -107,7 +107,7 @@ double Field::asFloat() const {
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok)
-        throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(textOf(v)));
+        throw DatabaseError(QStringLiteral("'%1' não é um número real válido").arg(textOf(v)));
     return d;
 }
 
@@ -147,7 +147,7 @@ QVariant Field::coerce(const QVariant& v) const {
             bool ok = false;
             n = v.toString().trimmed().toLongLong(&ok);
             if (!ok)
-                throw DatabaseError(QStringLiteral("'%1' is not a valid integer value").arg(v.toString()));
+                throw DatabaseError(QStringLiteral("'%1' não é um valor inteiro válido").arg(v.toString()));
         } else {
             n = t == QMetaType::Double ? qRound64(v.toDouble()) : v.toLongLong();
         }
@@ -172,7 +172,7 @@ QVariant Field::coerce(const QVariant& v) const {
         const double d = t == QMetaType::QString ? v.toString().trimmed().replace(u',', u'.').toDouble(&ok)
                                                  : v.toDouble(&ok);
         if (!ok)
-            throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(v.toString()));
+            throw DatabaseError(QStringLiteral("'%1' não é um número real válido").arg(v.toString()));
         return d;
     }
     case FieldType::Timestamp:

@@ -253,9 +253,9 @@ QString Provider::updateTable(const FieldDefs& defs) {
 void Provider::fetch(const Sink& sink) {
     Connection* con = dataSet_->connection();
     if (!con)
-        throw DatabaseError(QStringLiteral("%1: Missing connection").arg(dataSet_->name()));
+        throw DatabaseError(QStringLiteral("%1: conexão não definida").arg(dataSet_->name()));
     if (dataSet_->commandText().trimmed().isEmpty())
-        throw DatabaseError(QStringLiteral("%1: SQL statement is empty").arg(dataSet_->name()));
+        throw DatabaseError(QStringLiteral("%1: o comando SQL está vazio").arg(dataSet_->name()));
     con->open();
     Transaction tr(*con);
     Statement st(tr, dataSet_->commandText());
@@ -351,7 +351,7 @@ ApplyResult Provider::apply(const FieldDefs& defs, const std::vector<Change>& ch
     ApplyResult result;
     result.written.assign(changes.size(), false);
     if (updateTable(defs).isEmpty())
-        throw DatabaseError(QStringLiteral("%1: Unable to find the table to update").arg(name_));
+        throw DatabaseError(QStringLiteral("%1: não foi possível encontrar a tabela a atualizar").arg(name_));
     Connection* con = dataSet_->connection();
     // A transaction that cannot start (the server cannot be reached) fails
     // the first change: the caller hands it back like any refused change.
@@ -391,7 +391,7 @@ ApplyResult Provider::apply(const FieldDefs& defs, const std::vector<Change>& ch
                 Statement st(tr, sql.text);
                 const int rows = st.execute(sql.params);
                 if (changes[i].kind != Change::Insert && rows == 0) {
-                    error = ApplyError{int(i), 0, QStringLiteral("Record not found or changed by another user")};
+                    error = ApplyError{int(i), 0, QStringLiteral("Registro não encontrado ou alterado por outro usuário")};
                     error->conflict = conflictOf(tr, defs, changes[i], error->stored);
                 }
             }

@@ -11,7 +11,7 @@ SqlDataSet::SqlDataSet(QString name, Connection* connection, QString commandText
 
 void SqlDataSet::setCommandText(const QString& text) {
     if (client_ && client_->active())
-        throw DatabaseError(QStringLiteral("%1: Cannot change the command text while %2 is open")
+        throw DatabaseError(QStringLiteral("%1: não é possível mudar o comando enquanto %2 está aberto")
                                 .arg(name_, client_->name()));
     commandText_ = text;
 }

@@ -30,7 +30,7 @@ FieldType typeOf(unsigned sqlType, int subType, int scale) {
     case SQL_TYPE_TIME: return FieldType::Time;
     case SQL_BLOB: return subType == 1 ? FieldType::TextBlob : FieldType::BinaryBlob;
     case SQL_BOOLEAN: return FieldType::Boolean;
-    default: throw DatabaseError(QStringLiteral("Unsupported column type %1").arg(sqlType));
+    default: throw DatabaseError(QStringLiteral("Tipo de coluna não suportado: %1").arg(sqlType));
     }
 }
 
@@ -154,7 +154,7 @@ struct Statement::Impl {
         fb::Status st;
         const QVector<Col> cols = describe(inMeta.get());
         if (params.size() != cols.size())
-            throw DatabaseError(QStringLiteral("Statement expects %1 parameters, %2 given").arg(cols.size()).arg(params.size()));
+            throw DatabaseError(QStringLiteral("O comando espera %1 parâmetros e recebeu %2").arg(cols.size()).arg(params.size()));
         inBuf.fill(0, qsizetype(inMeta->getMessageLength(&st)));
         char* buf = inBuf.data();
         for (int i = 0; i < cols.size(); ++i) {
@@ -169,7 +169,7 @@ struct Statement::Impl {
             case SQL_VARYING: {
                 const QByteArray bytes = textBytes(v);
                 if (unsigned(bytes.size()) > c.length)
-                    throw DatabaseError(QStringLiteral("Value too long (%1 characters, at most %2): %3")
+                    throw DatabaseError(QStringLiteral("Valor longo demais (%1 caracteres, no máximo %2): %3")
                                             .arg(bytes.size()).arg(c.length).arg(v.toString()));
                 if (c.type == SQL_TEXT) {
                     std::memset(p, ' ', c.length);
@@ -186,11 +186,11 @@ struct Statement::Impl {
                 const qint64 units = decimalOf(v, -c.scale).units();
                 if (c.type == SQL_SHORT) {
                     if (units < std::numeric_limits<short>::min() || units > std::numeric_limits<short>::max())
-                        throw DatabaseError(QStringLiteral("Numeric overflow"));
+                        throw DatabaseError(QStringLiteral("Valor numérico fora do limite"));
                     *reinterpret_cast<short*>(p) = short(units);
                 } else if (c.type == SQL_LONG) {
                     if (units < std::numeric_limits<int>::min() || units > std::numeric_limits<int>::max())
-                        throw DatabaseError(QStringLiteral("Numeric overflow"));
+                        throw DatabaseError(QStringLiteral("Valor numérico fora do limite"));
                     *reinterpret_cast<int*>(p) = int(units);
                 } else {
                     std::memcpy(p, &units, sizeof units);
@@ -232,7 +232,7 @@ struct Statement::Impl {
                 *reinterpret_cast<unsigned char*>(p) = v.toBool() ? 1 : 0;
                 break;
             default:
-                throw DatabaseError(QStringLiteral("Unsupported parameter type %1").arg(c.type));
+                throw DatabaseError(QStringLiteral("Tipo de parâmetro não suportado: %1").arg(c.type));
             }
         }
     }

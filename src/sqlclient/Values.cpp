@@ -20,7 +20,7 @@ qint64 pow10(int n) {
     return r;
 }
 
-[[noreturn]] void overflow() { throw DatabaseError(QStringLiteral("Numeric overflow")); }
+[[noreturn]] void overflow() { throw DatabaseError(QStringLiteral("Valor numérico fora do limite")); }
 
 const QDate kEpoch(1858, 11, 17);
 
@@ -49,11 +49,11 @@ Decimal Decimal::parse(const QString& input) {
         } else if ((c == u'.' || c == u',') && !point) {
             point = true;
         } else {
-            throw DatabaseError(QStringLiteral("'%1' is not a valid number").arg(input));
+            throw DatabaseError(QStringLiteral("'%1' não é um número válido").arg(input));
         }
     }
     if (!digits)
-        throw DatabaseError(QStringLiteral("'%1' is not a valid number").arg(input));
+        throw DatabaseError(QStringLiteral("'%1' não é um número válido").arg(input));
     return {negative ? -qint64(units) : qint64(units), scale};
 }
 

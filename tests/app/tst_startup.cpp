@@ -70,7 +70,7 @@ private slots:
         const QString path = platform::localPath("c:\\quintara\\CaminhoGDS.txt");
         QVERIFY(QDir().mkpath(path));
         run.start();
-        const QString expected = "Cannot open file \"" + path + QString::fromUtf8("\". o arquivo a abrir é uma pasta");
+        const QString expected = "Não foi possível abrir o arquivo \"" + path + QString::fromUtf8("\". o arquivo a abrir é uma pasta");
         QCOMPARE(run.recorder.texts().mid(0, 2), (QStringList{expected, expected}));
         QCOMPARE(DM->sqlcon1.vendorLib, QString("gds32.dll"));
         QCOMPARE(DM2->SQLConnection1.vendorLib, QString("gds32.dll"));

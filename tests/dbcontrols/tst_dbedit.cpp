@@ -304,7 +304,7 @@ private slots:
         cost->selectAll();
         QTest::keyClicks(cost, "1,2,3");
         other->setFocus(Qt::TabFocusReason);
-        QCOMPARE(recorder.texts(), QStringList{"'1,2,3' is not a valid number"});
+        QCOMPARE(recorder.texts(), QStringList{"'1,2,3' não é um número válido"});
         QCOMPARE(recorder.last().kind, platform::MessageRecorder::Kind::Error);
         QVERIFY(cost->hasFocus());
         QCOMPARE(log, QStringList());

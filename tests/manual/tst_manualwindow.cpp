@@ -220,7 +220,7 @@ private slots:
         QVERIFY(!f->BitBtn1->isEnabled() && !f->BitBtn2->isEnabled());
         // Nothing left to delete: the data set says so and nothing changes.
         r.choose(f->Excluirpginacorrente1);
-        QCOMPARE(r.recorder.texts(), QStringList{"Tutorial: Cannot perform this operation on an empty dataset"});
+        QCOMPARE(r.recorder.texts(), QStringList{"Tutorial: operação impossível com o conjunto de dados vazio"});
         r.close();
         QVERIFY(r.pages("NAVEGADOR").isEmpty());
     }

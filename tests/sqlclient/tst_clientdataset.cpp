@@ -123,13 +123,13 @@ private slots:
             c.cds.post();
             QFAIL("post while browsing must fail");
         } catch (const DatabaseError& e) {
-            QCOMPARE(e.message(), QString("Test: Dataset not in edit or insert mode"));
+            QCOMPARE(e.message(), QString("Test: o conjunto de dados não está em edição nem em inclusão"));
         }
         try {
             c.cds.fieldByName("GRUPO")->setAsString("X");
             QFAIL("writing a field while browsing must fail");
         } catch (const DatabaseError& e) {
-            QCOMPARE(e.message(), QString("Test: Dataset not in edit or insert mode"));
+            QCOMPARE(e.message(), QString("Test: o conjunto de dados não está em edição nem em inclusão"));
         }
 
         c.recordEvents();
@@ -160,7 +160,7 @@ private slots:
         c.cds.insert();
         c.cds.fieldByName("GRUPO")->setAsString("FLO");
         QVERIFY_THROWS_EXCEPTION(DatabaseError, c.cds.post());
-        QCOMPARE(seen, QString("Field 'APELIDO' must have a value"));
+        QCOMPARE(seen, QString("O campo 'APELIDO' precisa ter um valor"));
         QCOMPARE(c.cds.state(), ClientDataSet::State::Insert);
         c.cds.cancel();
 
@@ -182,7 +182,7 @@ private slots:
             empty.cds.remove();
             QFAIL("delete on an empty data set must fail");
         } catch (const DatabaseError& e) {
-            QCOMPARE(e.message(), QString("Test: Cannot perform this operation on an empty dataset"));
+            QCOMPARE(e.message(), QString("Test: operação impossível com o conjunto de dados vazio"));
         }
     }
 
@@ -240,7 +240,7 @@ private slots:
             c.cds.refresh();
             QFAIL("refresh must refuse pending changes");
         } catch (const DatabaseError& e) {
-            QCOMPARE(e.message(), QString("Must apply updates before refreshing data"));
+            QCOMPARE(e.message(), QString("É preciso gravar as alterações antes de reler os dados"));
         }
         QCOMPARE(c.cds.changeCount(), 1);
         QCOMPARE(c.cds.applyUpdates(0), 0);
@@ -548,7 +548,7 @@ private slots:
         con->execute("update SINONIMO set CODIGO = '000099' where APELIDO = 'A'");
         QCOMPARE(c.cds.applyUpdates(0), errors);
         if (errors)
-            QCOMPARE(c.cds.lastApplyErrors().front().message, QString("Record not found or changed by another user"));
+            QCOMPARE(c.cds.lastApplyErrors().front().message, QString("Registro não encontrado ou alterado por outro usuário"));
         QCOMPARE(column(*con, "select GRUPO from SINONIMO where APELIDO = 'A'"), QStringList{errors ? "FLO" : "NEW"});
 
         // A null before the edit is matched with IS NULL.
@@ -602,7 +602,7 @@ private slots:
             c.cds.open();
             QFAIL("a declared field missing from the query must fail");
         } catch (const DatabaseError& e) {
-            QCOMPARE(e.message(), QString("Test: Field 'APELIDO' not found"));
+            QCOMPARE(e.message(), QString("Test: campo 'APELIDO' não encontrado"));
         }
     }
 

@@ -145,7 +145,7 @@ private slots:
                 c.cds.open();
                 QFAIL("an array column must be refused");
             } catch (const DatabaseError& e) {
-                QCOMPARE(e.message(), QString("Unsupported column type 540"));
+                QCOMPARE(e.message(), QString("Tipo de coluna não suportado: 540"));
             }
         }
         QCOMPARE(statements(), before);

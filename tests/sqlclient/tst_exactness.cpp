@@ -228,7 +228,7 @@ private slots:
             QCOMPARE(d.toString(), expected);
         } catch (const DatabaseError& e) {
             QVERIFY2(expected.isEmpty(), qPrintable(e.message()));
-            QCOMPARE(e.message(), QString("Numeric overflow"));
+            QCOMPARE(e.message(), QString("Valor numérico fora do limite"));
         }
     }
 
