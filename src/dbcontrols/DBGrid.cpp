@@ -1,5 +1,8 @@
 #include "DBGrid.h"
 
+#include "EntryValidator.h"
+#include "FieldText.h"
+
 #include "platform/Messages.h"
 #include "sqlclient/ClientDataSetModel.h"
 #include "sqlclient/DataSource.h"
@@ -7,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 
 namespace dbcontrols {
@@ -26,6 +30,34 @@ public:
         // A background chosen by the screen replaces the view's own.
         if (option->backgroundBrush.style() != Qt::NoBrush)
             option->palette.setBrush(QPalette::Highlight, option->backgroundBrush);
+    }
+
+    // A cell's editor takes what the field can hold, as the edit boxes do:
+    // characters of its code page, no control characters, at most the
+    // field's size.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line)
+            return editor;
+        // The field is looked up at each key: the model's columns are made
+        // again when its data set reopens.
+        const auto field = [grid = grid_, column = index.column()]() -> sqlclient::Field* {
+            return grid->model_ ? grid->model_->fieldAt(column) : nullptr;
+        };
+        auto* guard = new EntryValidator(line);
+        guard->accepts = [field](QChar c) {
+            const sqlclient::Field* f = field();
+            return !f || acceptsChar(*f, c);
+        };
+        guard->limit = [field] {
+            const sqlclient::Field* f = field();
+            const bool text = f && (f->dataType() == sqlclient::FieldType::String ||
+                                    f->dataType() == sqlclient::FieldType::FixedChar);
+            return text ? f->size() : 0;
+        };
+        return editor;
     }
 
     // The grid's hooks see an editor's keys before the editor's own

@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 // A stored row: its table and the values of its key, in key order.
 struct StoredRow {
     QString table;
@@ -46,25 +48,31 @@ struct HostileRun {
         return TestDrive::column(*manual, sql).value(0, QStringLiteral("<none>"));
     }
 
-    // Every row of the tables the program writes, but the one named: each
+    // Every row of the tables the program writes, but the ones named: each
     // row as its values (NULL marked), sorted.
-    QStringList otherRows(const StoredRow& written) {
+    QStringList otherRows(const QList<StoredRow>& written) {
         QStringList rows;
-        const auto take = [&](sqlclient::Connection& con, const QString& table, int keyColumns) {
+        const auto take = [&](sqlclient::Connection& con, const QString& table, int keyColumns,
+                              const QString& columns = QStringLiteral("*")) {
             sqlclient::SqlQuery q(QStringLiteral("rows"), &con);
-            q.setSql(QStringLiteral("select * from ") + table);
+            q.setSql(QStringLiteral("select ") + columns + QStringLiteral(" from ") + table);
             q.open();
             for (q.first(); !q.eof(); q.next()) {
                 QStringList values;
                 for (const auto& f : q.fields())
                     values << (f->isNull() ? QStringLiteral("<null>") : f->asString());
-                if (table == written.table && values.mid(0, keyColumns) == written.key)
+                const auto named = [&](const StoredRow& w) {
+                    return table == w.table && values.mid(0, keyColumns) == w.key;
+                };
+                if (std::any_of(written.begin(), written.end(), named))
                     continue;
                 rows << table + u'|' + values.join(u'\x1f');
             }
         };
         take(*main, QStringLiteral("COMPONEN"), 1);
-        take(*main, QStringLiteral("SINONIMO"), 1);
+        // A synonym is named by its component: a new one's name is not
+        // known before it is typed.
+        take(*main, QStringLiteral("SINONIMO"), 1, QStringLiteral("CODIGO, APELIDO, GRUPO"));
         take(*main, QStringLiteral("SISTEMASFLORAIS"), 1);
         take(*main, QStringLiteral("USUARIOS"), 1);
         take(*main, QStringLiteral("ESTACOES"), 1);

@@ -19,6 +19,9 @@
 #include "dbcontrols/DBRichEdit.h"
 #include "manual/UnitDOC.h"
 #include "platform/Win1252.h"
+#include "registry/FloralSystemsPanel.h"
+#include "registry/SearchPanel.h"
+#include "sqlclient/Values.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +41,17 @@ const QString kEmptyDescription = QString::fromUtf8("Favor digitar a Descrição
 const QString kNoName = QString::fromUtf8("Não foi informado o Nome do Usuário.");
 const QString kWrongPassword = QStringLiteral("Senha incorreta. Tente novamente.");
 const QString kManualSubject = QStringLiteral("NAVEGADOR");
+// The one demo component a hostile value names: "Olho D'água" normalised.
+const QString kQuotedComponent = QStringLiteral("Olho d'agua");
+
+QString notFound(const QString& text) {
+    return QString::fromUtf8("Não foi encontrado nenhum componente com a descrição iniciada por \"") + text +
+           QStringLiteral("\".");
+}
+QString refusedSynonym(const QString& synonym) {
+    return QStringLiteral("\"") + synonym +
+           QString::fromUtf8("\" é um componente já cadastrado e não pode ser usado como sinônimo de outro componente");
+}
 
 // What an input's rules make of what got in: the value stored afterwards
 // and the messages shown, in order.
@@ -56,8 +70,8 @@ struct Input {
     std::function<void(HostileRun&, QWidget*)> commit;
     // The value stored where the input writes.
     std::function<QString(HostileRun&)> stored;
-    // The row the input may change; every other row must stay as it was.
-    std::function<StoredRow(HostileRun&)> written;
+    // The rows the input may change; every other row must stay as it was.
+    std::function<QList<StoredRow>(HostileRun&)> written;
     // At entry: the most characters the input takes (0: no limit), and
     // whether it holds several lines.
     int limit = 0;
@@ -147,7 +161,7 @@ Input componentField(const char* name, const char* column, int limit, QWidget* (
             QStringLiteral("select coalesce(cast(%1 as varchar(70)), '<null>') from COMPONEN where CODIGO = '%2'")
                 .arg(column, componentCode()));
     };
-    i.written = [](HostileRun&) { return StoredRow{QStringLiteral("COMPONEN"), {componentCode()}}; };
+    i.written = [](HostileRun&) { return QList<StoredRow>{{QStringLiteral("COMPONEN"), {componentCode()}}}; };
     i.expect = std::move(expect);
     return i;
 }
@@ -175,7 +189,7 @@ Input loginName() {
     };
     // The user named by two quotes logs in: the mark of their workstation.
     i.stored = quotedUserMark;
-    i.written = [](HostileRun&) { return StoredRow{QStringLiteral("ESTACOES"), {QStringLiteral("02")}}; };
+    i.written = [](HostileRun&) { return QList<StoredRow>{{QStringLiteral("ESTACOES"), {QStringLiteral("02")}}}; };
     i.expect = [](const QString& in, const QString& before) -> Outcome {
         if (in.isEmpty())
             return {before, {kNoName}};
@@ -203,7 +217,7 @@ Input loginPassword() {
     i.stored = [](HostileRun& r) {
         return r.mainValue(QStringLiteral("select coalesce(EMUSO, '<null>') from ESTACOES where ESTACAO = '01'"));
     };
-    i.written = [](HostileRun&) { return StoredRow{QStringLiteral("ESTACOES"), {QStringLiteral("01")}}; };
+    i.written = [](HostileRun&) { return QList<StoredRow>{{QStringLiteral("ESTACOES"), {QStringLiteral("01")}}}; };
     i.expect = [](const QString&, const QString& before) -> Outcome { return {before, {kWrongPassword}}; };
     return i;
 }
@@ -239,10 +253,145 @@ Input manualPage() {
                                             "and PAGINA = 1")
                                  .arg(kManualSubject));
     };
-    i.written = [](HostileRun&) { return StoredRow{QStringLiteral("TUTORIAL"), {kManualSubject, "1"}}; };
+    i.written = [](HostileRun&) { return QList<StoredRow>{{QStringLiteral("TUTORIAL"), {kManualSubject, "1"}}}; };
     // Lines are stored with CR LF; a page holds at most 1000 characters.
     i.expect = [](const QString& in, const QString&) -> Outcome {
         return {QString(in).replace(u'\n', QStringLiteral("\r\n")).left(1000), {}};
+    };
+    return i;
+}
+
+// ---- The overlay panels' inputs, each on the registry after a login.
+
+// Opens the cell's editor with F2 and empties it.
+QWidget* cellEditor(QWidget* grid) {
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* w = QApplication::focusWidget();
+    if (w == grid)
+        qWarning("the cell's editor did not open");
+    emptyLineEdit(w);
+    return w;
+}
+
+// The search box: nothing is stored; Enter searches, and the box keeps the
+// text normalised, with the message when nothing starts with it.
+Input searchBox() {
+    Input i;
+    i.name = "search NomeComponente";
+    i.focus = [](HostileRun& r) {
+        r.login();
+        QTest::mouseClick(FormCadCaps->BotPesqcomp, Qt::LeftButton);
+        QWidget* w = FormCadCaps->PainelComponentes->findChild<TSearchPanel*>("Panel9")->NomeComponente;
+        emptyLineEdit(w);
+        return w;
+    };
+    i.commit = [](HostileRun&, QWidget* w) { QTest::keyClick(w, Qt::Key_Return); };
+    i.stored = [](HostileRun&) {
+        return FormCadCaps->PainelComponentes->findChild<TSearchPanel*>("Panel9")->NomeComponente->text();
+    };
+    i.written = [](HostileRun&) { return QList<StoredRow>{}; };
+    i.expect = [](const QString& in, const QString&) -> Outcome {
+        if (in.isEmpty()) // Enter on an empty box closes it
+            return {QString(), {}};
+        const QString normal = NormalizeDescription(in);
+        if (kQuotedComponent.startsWith(normal))
+            return {normal, {}};
+        return {normal, {notFound(normal)}};
+    };
+    return i;
+}
+
+// A synonym typed on the new row of Aspen, which has none; Enter stores it.
+const QString kAspen = QStringLiteral("000002");
+
+Input synonymCell() {
+    Input i;
+    i.name = "synonym cell GradeSinonimos";
+    i.limit = 40;
+    i.focus = [](HostileRun& r) {
+        r.login();
+        DM->Componentes.locate(QStringLiteral("CODIGO"), kAspen);
+        QTest::mouseClick(FormCadCaps->botsinonimos, Qt::LeftButton);
+        return cellEditor(FormCadCaps->PainelComponentes->PainelSinonimos->GradeSinonimos);
+    };
+    i.commit = [](HostileRun&, QWidget* w) { QTest::keyClick(w, Qt::Key_Return); };
+    i.stored = [](HostileRun& r) {
+        return r.mainValue(QStringLiteral("select APELIDO from SINONIMO where CODIGO = '%1'").arg(kAspen));
+    };
+    i.written = [](HostileRun&) { return QList<StoredRow>{{QStringLiteral("SINONIMO"), {kAspen}}}; };
+    i.expect = [](const QString& in, const QString& before) -> Outcome {
+        const QString normal = NormalizeDescription(in);
+        if (normal.trimmed().isEmpty()) // dropped without a word
+            return {before, {}};
+        if (normal == kQuotedComponent)
+            return {before, {refusedSynonym(normal)}};
+        return {normal, {}};
+    };
+    return i;
+}
+
+// A floral system typed on the row Insert opens in the list of systems
+// (opened by an unknown "Sistema"); Enter stores it with the next ID and
+// gives it to the component.
+Input floralSystemCell() {
+    Input i;
+    i.name = "floral system cell DBGrid6";
+    i.limit = 60;
+    i.focus = [](HostileRun& r) {
+        r.login();
+        QTest::mouseClick(FormCadCaps->DBNavigator1->button(Button::Edit), Qt::LeftButton);
+        QWidget* sistema = FormCadCaps->DBEdit14;
+        QTest::mouseClick(sistema, Qt::LeftButton);
+        emptyLineEdit(sistema);
+        QTest::keyClicks(sistema, QStringLiteral("florais de java"));
+        QTest::keyClick(sistema, Qt::Key_Return);
+        QWidget* grid =
+            FormCadCaps->PainelComponentes->findChild<TFloralSystemsPanel*>("Painel_Opcoes_de_Sistemas_Florais")
+                ->DBGrid6;
+        QTest::keyClick(grid, Qt::Key_Insert);
+        return cellEditor(grid);
+    };
+    i.commit = [](HostileRun&, QWidget* w) { QTest::keyClick(w, Qt::Key_Return); };
+    i.stored = [](HostileRun& r) {
+        return r.mainValue(
+            QStringLiteral("select coalesce(SISTEMAFLORAL, '<null>') from SISTEMASFLORAIS where ID = 7"));
+    };
+    i.written = [](HostileRun&) {
+        return QList<StoredRow>{{QStringLiteral("SISTEMASFLORAIS"), {QStringLiteral("7")}},
+                                {QStringLiteral("COMPONEN"), {componentCode()}}};
+    };
+    i.expect = [](const QString& in, const QString& before) -> Outcome {
+        const QString name = CapitalizeName(in);
+        if (name.isEmpty()) // a blank system is dropped
+            return {before, {}};
+        return {name, {}};
+    };
+    return i;
+}
+
+// The technical sheet of the current component; "Salvar" stores it.
+Input techSheet() {
+    Input i;
+    i.name = "technical sheet DBFichaTec";
+    i.multiLine = true;
+    i.focus = [](HostileRun& r) {
+        r.login();
+        QTest::mouseClick(FormCadCaps->BotFichaTec, Qt::LeftButton);
+        QWidget* w = FormCadCaps->PainelComponentes->PainelFichaTecnica->DBFichaTec;
+        emptyLineEdit(w);
+        return w;
+    };
+    i.commit = [](HostileRun&, QWidget*) {
+        QTest::mouseClick(FormCadCaps->PainelComponentes->PainelFichaTecnica->BotFecharFT, Qt::LeftButton);
+    };
+    i.stored = [](HostileRun& r) {
+        return r.mainValue(QStringLiteral("select coalesce(FICHATECNICA, '<null>') from COMPONEN where CODIGO = '%1'")
+                               .arg(componentCode()));
+    };
+    i.written = [](HostileRun&) { return QList<StoredRow>{{QStringLiteral("COMPONEN"), {componentCode()}}}; };
+    // Lines are stored with CR LF.
+    i.expect = [](const QString& in, const QString&) -> Outcome {
+        return {QString(in).replace(u'\n', QStringLiteral("\r\n")), {}};
     };
     return i;
 }
@@ -285,9 +434,10 @@ const std::vector<Input>& inputs() {
         v.push_back(loginName());
         v.push_back(loginPassword());
         v.push_back(manualPage());
-        // The overlay panels' inputs go here, one adapter each, as they land:
-        // the search box NomeComponente, a cell of the synonym grid, a cell
-        // of the floral systems grid and the technical sheet DBFichaTec.
+        v.push_back(searchBox());
+        v.push_back(synonymCell());
+        v.push_back(floralSystemCell());
+        v.push_back(techSheet());
         return v;
     }();
     return all;
@@ -340,7 +490,7 @@ private slots:
 
         QWidget* w = in.focus(r);
         QCOMPARE(QApplication::focusWidget(), w);
-        const StoredRow written = in.written(r);
+        const QList<StoredRow> written = in.written(r);
         const QStringList others = r.otherRows(written);
         const QString before = in.stored(r);
         const qsizetype messagesBefore = r.run.recorder.texts().size();
