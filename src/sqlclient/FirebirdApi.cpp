@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdlib>
 #include <mutex>
 
 using namespace Firebird;
@@ -68,31 +67,10 @@ void dispose(IXpbBuilder* p) noexcept {
     p->dispose();
 }
 
-void shutdownAtExit() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // Left to itself, the client library shuts the engine down from its
-        // own destructors, on another thread, while the process is already
-        // unloading libraries: an exit (the close box, a signal) then
-        // crashes now and then. Shut it down first, on the exiting thread.
-        std::atexit([] {
-            try {
-                Status st;
-                master()->getDispatcher()->shutdown(&st, 0, fb_shutrsn_app_stopped);
-            } catch (const Firebird::FbException&) {
-                // Nothing is left to tell at exit.
-            }
-        });
-    });
-}
-
 #ifdef Q_OS_WIN
-void prepareEmbeddedEngine() {
-    shutdownAtExit();
-}
+void prepareEmbeddedEngine() {}
 #else
 void prepareEmbeddedEngine() {
-    shutdownAtExit();
     static std::once_flag once;
     std::call_once(once, [] {
         // A root named by the caller (the scripts, the test server) is kept.
