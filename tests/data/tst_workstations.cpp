@@ -78,15 +78,10 @@ private:
 private slots:
     void initTestCase() {
         state = qEnvironmentVariable("QUINTARA_TEST_SERVER_STATE");
-        QFile env(state + "/server.env");
-        QVERIFY2(env.open(QIODevice::ReadOnly), "the test server is not running (ctest starts it)");
-        for (const QByteArray& line : env.readAll().split('\n')) {
-            if (line.startsWith("QUINTARA_TEST_SERVER="))
-                address = QString::fromUtf8(line.mid(21)).trimmed();
-            else if (line.startsWith("QUINTARA_TEST_SERVER_DB="))
-                database = QString::fromUtf8(line.mid(24)).trimmed();
-        }
-        QVERIFY(!address.isEmpty() && !database.isEmpty());
+        const TestDrive::Server server = TestDrive::testServer();
+        address = server.address;
+        database = server.database;
+        QVERIFY2(!address.isEmpty() && !database.isEmpty(), "the test server is not running (ctest starts it)");
     }
     void init() {
         TestDrive::createDatabase("main", TestDrive::Demo, database);

@@ -94,6 +94,20 @@ void TestDrive::execute(sqlclient::Connection& connection, const QString& statem
             connection.execute(s);
 }
 
+TestDrive::Server TestDrive::testServer() {
+    Server server;
+    QFile env(qEnvironmentVariable("QUINTARA_TEST_SERVER_STATE") + "/server.env");
+    if (!env.open(QIODevice::ReadOnly))
+        return server;
+    for (const QByteArray& line : env.readAll().split('\n')) {
+        if (line.startsWith("QUINTARA_TEST_SERVER="))
+            server.address = QString::fromUtf8(line.mid(21)).trimmed();
+        else if (line.startsWith("QUINTARA_TEST_SERVER_DB="))
+            server.database = QString::fromUtf8(line.mid(24)).trimmed();
+    }
+    return server;
+}
+
 QStringList TestDrive::column(sqlclient::Connection& connection, const QString& sql) {
     sqlclient::SqlQuery query(QStringLiteral("query"), &connection);
     query.setSql(sql);

@@ -34,6 +34,15 @@ public:
     static void createDatabase(const QString& kind, Content content, const QString& path);
     // The first column of every row a query returns, as text.
     static QStringList column(sqlclient::Connection& connection, const QString& sql);
+
+    // The loopback server ctest started (its state folder in
+    // QUINTARA_TEST_SERVER_STATE): its address and the file behind its
+    // alias; both empty when it is not running.
+    struct Server {
+        QString address;
+        QString database;
+    };
+    static Server testServer();
     // Runs statements (separated by ";\n") on a connection, committing each.
     static void execute(sqlclient::Connection& connection, const QString& statements);
     // The repository's folder (scripts/, sql/).
