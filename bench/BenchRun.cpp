@@ -11,6 +11,8 @@
 #include <map>
 #include <vector>
 
+#include <time.h>
+
 namespace bench {
 namespace {
 
@@ -44,6 +46,42 @@ bool measure(const QString& figure, const QString& drive, int rounds, const QStr
         else if (kind == QStringLiteral("info"))
             out.info[key] = rest;
     }
+    return true;
+}
+
+qint64 monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Starts the program (with its start-up probe) once per round, after one
+// untimed start, on the offscreen platform unless another is asked for.
+bool measureStartup(const QString& drive, int rounds, Measured& out) {
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup");
+    for (int round = 0; round <= rounds; ++round) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QUINTARA_DRIVE_C"), drive);
+        env.insert(QStringLiteral("QUINTARA_BENCH_START_NS"), QString::number(monotonicNs()));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(program, {});
+        if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            std::fprintf(stderr, "start-up failed (exit %d)\n", child.exitCode());
+            return false;
+        }
+        if (round == 0)
+            continue;
+        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& line : lines)
+            if (line.section(u' ', 0, 0) == QStringLiteral("time"))
+                out.times[line.section(u' ', 1, 1)].push_back(line.section(u' ', 2).toDouble() / 1e6);
+    }
+    out.info[QStringLiteral("startup.platform")] =
+        QProcessEnvironment::systemEnvironment().value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return true;
 }
 
@@ -102,6 +140,8 @@ const std::vector<Line>& lines() {
         {"next code (LastComponentCode)", "nextcode", {"floor.nextcode"}, "floor, same statement", "nextcode"},
         {"QSqlTableModel over QIBASE, open", "qsql.open", {"floor.fetch"}, "floor fetch", "qsql-open"},
         {"QSqlTableModel over QIBASE, refresh", "qsql.refresh", {"floor.fetch"}, "floor fetch", "qsql-refresh"},
+        {"start-up: login panel painted", "startup.paint", {"startup.paint"}, "", nullptr},
+        {"start-up: login panel takes input (rows read)", "startup.ready", {"startup.ready"}, "", nullptr},
         {"floor: one-row update + commit", "floor.update", {"floor.update"}, "", nullptr},
         {"floor: one-row delete (+ synonyms) + commit", "floor.delete", {"floor.delete"}, "", nullptr},
         {"floor: name search, hits", "floor.search.hits", {"floor.search.hits"}, "", nullptr},
@@ -191,6 +231,10 @@ void print(const Measured& m, int rounds) {
     };
     std::printf("\nQSqlTableModel / program: open %.2f x, refresh %.2f x (above 1: the program is faster)\n",
                 versus("open", "qsql.open"), versus("refresh", "qsql.refresh"));
+    std::printf("Start-up (%s platform, from the start of the process): login panel painted after %.0f ms, takes "
+                "input after %.0f ms\n",
+                qPrintable(value("startup.platform")), stats(m, QStringLiteral("startup.paint")).median,
+                stats(m, QStringLiteral("startup.ready")).median);
     if (m.peaks.count(QStringLiteral("refresh")) && m.peaks.count(QStringLiteral("open")))
         std::printf("Refresh peak / open peak: %.2f\n",
                     m.peaks.at(QStringLiteral("refresh")).second / m.peaks.at(QStringLiteral("open")).second);
@@ -208,6 +252,8 @@ int runAll(const QString& drive, int rounds) {
             extra << m.info.at(QStringLiteral("nextcode.statement"));
         ok = measure(figure, drive, rounds, extra, m) && ok;
     }
+    std::fprintf(stderr, "measuring start-up\n");
+    ok = measureStartup(drive, rounds, m) && ok;
     print(m, rounds);
     return ok ? 0 : 1;
 }

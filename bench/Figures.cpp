@@ -45,8 +45,6 @@ QString synonymSearch(const QString& text) {
            QStringLiteral("%' and GRUPO = 'FLO' order by APELIDO");
 }
 
-namespace {} // namespace
-
 QString windowStatement() {
     static const QString sql = [] {
         TDM statements; // only for its command text; never connected
@@ -83,6 +81,18 @@ void rounds(const FigureArgs& args, const char* label, const std::function<void(
 }
 
 namespace {
+
+// The peak memory of a figure's own steps, before its timed rounds: those
+// pair every round with a floor fetch whose rows, freed between rounds, would
+// count as the figure's while it holds its own.
+void peakAlone(const std::function<void(int)>& step, const std::function<void(int)>& prepare) {
+    for (int round = 0; round < 3; ++round) {
+        if (prepare)
+            prepare(round);
+        step(round);
+    }
+    reportPeak("end");
+}
 
 // The data module as start-up leaves it, on the benchmark's drive.
 struct Program {
@@ -168,12 +178,9 @@ void refresh(const FigureArgs& args) {
     Program p(args);
     p.dm.Componentes.open();
     reportPeak("setup");
-    // The peak first, from refreshes alone: a paired floor fetch runs while
-    // the rows are held, so its rows would count as the refresh's.
-    for (int round = 0; round < 3; ++round)
-        p.dm.Componentes.refresh();
-    reportPeak("end");
-    rounds(args, "refresh", [&](int) { p.dm.Componentes.refresh(); }, {}, {windowStatement()});
+    const auto step = [&](int) { p.dm.Componentes.refresh(); };
+    peakAlone(step, {});
+    rounds(args, "refresh", step, {}, {windowStatement()});
 }
 
 // An edit of a carried column, posted: the record rules apply it and refresh.
@@ -181,17 +188,16 @@ void post(const FigureArgs& args) {
     Program p(args);
     p.dm.Componentes.open();
     reportPeak("setup");
-    rounds(
-        args, "post",
-        [&](int round) {
-            p.dm.Componentes.edit();
-            p.dm.Componentes.fieldByName(QStringLiteral("FAMILIA"))->setAsString(QStringLiteral("Bench %1").arg(round));
-            p.dm.Componentes.post();
-        },
-        [&](int round) { p.moveTo(p.rows() / 3 + round); }, {windowStatement()});
+    const auto step = [&](int round) {
+        p.dm.Componentes.edit();
+        p.dm.Componentes.fieldByName(QStringLiteral("FAMILIA"))->setAsString(QStringLiteral("Bench %1").arg(round));
+        p.dm.Componentes.post();
+    };
+    const auto prepare = [&](int round) { p.moveTo(p.rows() / 3 + round); };
+    peakAlone(step, prepare);
+    rounds(args, "post", step, prepare, {windowStatement()});
     if (p.dm.Componentes.changeCount() != 0)
         reportInfo("post.error", QStringLiteral("changes left unwritten"));
-    reportPeak("end");
 }
 
 // A deletion: the rules delete the synonyms, apply it and refresh.
@@ -200,12 +206,12 @@ void remove(const FigureArgs& args) {
     p.dm.Componentes.open();
     const int before = p.rows();
     reportPeak("setup");
-    rounds(
-        args, "delete", [&](int) { p.dm.Componentes.remove(); }, [&](int) { p.moveTo(p.rows() / 2); },
-        {windowStatement()});
-    if (p.rows() != before - args.rounds - 1 || p.dm.Componentes.changeCount() != 0)
+    const auto step = [&](int) { p.dm.Componentes.remove(); };
+    const auto prepare = [&](int) { p.moveTo(p.rows() / 2); };
+    peakAlone(step, prepare);
+    rounds(args, "delete", step, prepare, {windowStatement()});
+    if (p.rows() != before - args.rounds - 4 || p.dm.Componentes.changeCount() != 0)
         reportInfo("delete.error", QStringLiteral("rows left: %1 of %2").arg(p.rows()).arg(before));
-    reportPeak("end");
 }
 
 // The close of the window's data set: the rules apply and refresh first.
@@ -213,9 +219,10 @@ void close(const FigureArgs& args) {
     Program p(args);
     p.dm.Componentes.open();
     reportPeak("setup");
-    rounds(
-        args, "close", [&](int) { p.dm.Componentes.close(); }, [&](int) { p.quietOpen(); }, {windowStatement()});
-    reportPeak("end");
+    const auto step = [&](int) { p.dm.Componentes.close(); };
+    const auto prepare = [&](int) { p.quietOpen(); };
+    peakAlone(step, prepare);
+    rounds(args, "close", step, prepare, {windowStatement()});
 }
 
 // The name search's statements opened through their data sets, as the

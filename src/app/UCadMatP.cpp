@@ -88,14 +88,37 @@ bool TFormCadCaps::event(QEvent* event) {
     // back without a new activation, so this runs once: at the first
     // activation, or right after the first show where no window manager
     // activates the window.
-    if (event->type() == QEvent::Show && !activated_)
+    if (event->type() == QEvent::Show && !activated_ && !activationDue_) {
+        showLoginFrame();
         activateWindow();
+    }
     if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) && !activated_) {
         const bool handled = QWidget::event(event);
         activateAfterFirstPaint();
         return handled;
     }
     return QWidget::event(event);
+}
+
+// The first frame is the one the user logs in on: the login panel over the
+// screen colour, painted before the activation reads the components (which
+// takes a while on a large registry). Nothing paints while the activation
+// runs, and it leaves the same picture.
+void TFormCadCaps::showLoginFrame() {
+    applyScreenColor();
+    PainelComponentes->setVisible(false);
+    EditNome->setText(GetWindowsUserName());
+    PainelLogin->setGeometry(152, 109, 331, 130);
+    PainelLogin->setVisible(true);
+}
+
+void TFormCadCaps::applyScreenColor() {
+    const QColor color = platform::colorFromTColor(SystemSettings.screenColor);
+    for (QWidget* w : {static_cast<QWidget*>(PainelComponentes), static_cast<QWidget*>(this)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, color);
+        w->setPalette(p);
+    }
 }
 
 // The window is painted before the activation reads the components, so
@@ -129,17 +152,17 @@ void TFormCadCaps::runFormActivate() {
     if (activated_ || !isVisible())
         return;
     activated_ = true;
+    // The activation's steps start from the state creation left, so that
+    // one that fails (its error shown over the window) leaves no login
+    // panel behind it.
+    PainelComponentes->setVisible(true);
+    PainelLogin->setVisible(false);
     FormActivate();
 }
 
 void TFormCadCaps::FormActivate() {
     DM->Componentes.open();
-    const QColor color = platform::colorFromTColor(SystemSettings.screenColor);
-    for (QWidget* w : {static_cast<QWidget*>(PainelComponentes), static_cast<QWidget*>(this)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, color);
-        w->setPalette(p);
-    }
+    applyScreenColor();
     platform::keepDisabledTextReadable(PainelComponentes);
     PainelComponentes->setVisible(true);
     DisableEditFields();

@@ -65,6 +65,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showLoginFrame();
+    void applyScreenColor();
     void activateAfterFirstPaint();
     void runFormActivate();
     std::unique_ptr<Ui::TFormCadCaps> ui_;

@@ -159,25 +159,41 @@ private slots:
         QVERIFY(run.recorder.entries().isEmpty());
     }
 
-    // The window paints before its activation reads the components, so it
-    // never stands blank while a large registry is read.
-    void windowPaintedBeforeTheRowsAreRead() {
-        struct PaintSeen : QObject {
-            bool painted = false;
+    // The window's first frame is the login panel, painted before the
+    // activation reads the components, so it never stands blank while a large
+    // registry is read; the activation leaves the same picture.
+    void loginPanelPaintedBeforeTheRowsAreRead() {
+        // What the first frame of the login panel showed.
+        struct FirstFrame : QObject {
+            bool painted = false, registryShown = true;
+            QString name;
+            QColor color;
             bool eventFilter(QObject*, QEvent* e) override {
-                painted = painted || e->type() == QEvent::Paint;
+                if (e->type() == QEvent::Paint && !painted) {
+                    painted = true;
+                    registryShown = FormCadCaps->PainelComponentes->isVisible();
+                    name = FormCadCaps->EditNome->text();
+                    color = FormCadCaps->palette().color(QPalette::Window);
+                }
                 return false;
             }
-        } seen;
+        } frame;
         ProgramRun run;
         QVERIFY(CreateApplicationObjects());
-        FormCadCaps->PainelComponentes->installEventFilter(&seen);
+        FormCadCaps->PainelLogin->installEventFilter(&frame);
         bool paintedAtOpen = false;
-        DM->Componentes.afterOpen = [&](sqlclient::ClientDataSet&) { paintedAtOpen = seen.painted; };
+        DM->Componentes.afterOpen = [&](sqlclient::ClientDataSet&) { paintedAtOpen = frame.painted; };
         FormCadCaps->show();
         QVERIFY(QTest::qWaitFor([] { return FormCadCaps->activated(); }, 10000));
         QVERIFY(paintedAtOpen);
+        QVERIFY(!frame.registryShown);
+        QCOMPARE(frame.color, QColor(220, 235, 250));
+        QVERIFY(!frame.name.isEmpty());
+        // The activation leaves the picture of the first frame.
         QVERIFY(FormCadCaps->PainelLogin->isVisible());
+        QVERIFY(!FormCadCaps->PainelComponentes->isVisible());
+        QCOMPARE(FormCadCaps->EditNome->text(), frame.name);
+        QCOMPARE(FormCadCaps->palette().color(QPalette::Window), frame.color);
         QVERIFY(DM->Componentes.active());
     }
 
