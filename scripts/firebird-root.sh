@@ -18,18 +18,11 @@ fb_system_root() {
     fi
 }
 
-# The folder the program uses when FIREBIRD is not set:
-# $XDG_RUNTIME_DIR/quintara-firebird where that names a folder of this
-# user's that others may not write into (`su` passes root's on: not used),
-# else $TMPDIR/quintara-firebird-UID.
+# The folder the program uses when FIREBIRD is not set: one per user,
+# whatever the environment (XDG_RUNTIME_DIR, TMPDIR), since every process
+# that opens a database file embedded must use the same lock folder.
 fb_default_root() {
-    local rt=${XDG_RUNTIME_DIR:-} mode
-    if [[ $rt == /* ]] && [ -d "$rt" ] && [ -O "$rt" ] &&
-        mode=$(stat -L -c %a -- "$rt" 2>/dev/null) && (((8#$mode & 8#022) == 0)); then
-        echo "$rt/quintara-firebird"
-    else
-        echo "${TMPDIR:-/tmp}/quintara-firebird-$(id -u)"
-    fi
+    echo "/tmp/quintara-firebird-$(id -u)"
 }
 
 # fb_own_dir DIR: makes DIR with mode 0700, or checks the one there. Fails

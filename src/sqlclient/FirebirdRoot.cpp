@@ -14,33 +14,16 @@
 
 namespace sqlclient {
 
-#ifndef Q_OS_WIN
-namespace {
-
-// The runtime folder a session sets up for its user. One this user does not
-// own (`su` passes root's on) or others may write into is not used.
-bool ownRuntimeFolder(const QString& path) {
-    struct stat st {};
-    return path.startsWith(u'/') && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           st.st_uid == geteuid() && !(st.st_mode & (S_IWGRP | S_IWOTH));
-}
-
-} // namespace
-#endif
-
+// One folder per user, whatever the environment says: processes that open
+// one database file embedded must share their lock folder, or each writes to
+// the file unaware of the other's locks (an update held by one is overwritten
+// by the other). A session's runtime folder, or a TMPDIR set in one shell and
+// not in another, would split them. /tmp is where Firebird keeps its own.
 QString defaultFirebirdRoot() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
 #ifdef Q_OS_WIN
-    if (runtime.startsWith(u'/'))
+    return QDir::tempPath() + QStringLiteral("/quintara-firebird");
 #else
-    if (ownRuntimeFolder(runtime))
-#endif
-        return runtime + QStringLiteral("/quintara-firebird");
-    const QString tmp = qEnvironmentVariableIsEmpty("TMPDIR") ? QStringLiteral("/tmp") : qEnvironmentVariable("TMPDIR");
-#ifdef Q_OS_WIN
-    return tmp + QStringLiteral("/quintara-firebird");
-#else
-    return tmp + QStringLiteral("/quintara-firebird-%1").arg(geteuid());
+    return QStringLiteral("/tmp/quintara-firebird-%1").arg(geteuid());
 #endif
 }
 

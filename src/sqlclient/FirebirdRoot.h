@@ -15,9 +15,9 @@
 
 namespace sqlclient {
 
-// $XDG_RUNTIME_DIR/quintara-firebird where that variable names a folder of
-// this user's that others may not write into (one passed on from another
-// user is not); else $TMPDIR/quintara-firebird-UID ($TMPDIR defaults to /tmp).
+// /tmp/quintara-firebird-UID: the same for every process of the user,
+// whatever its environment, since processes that share a database file must
+// share its lock folder.
 QString defaultFirebirdRoot();
 
 // Makes root (mode 0700) or checks the one there, and lays out its entries

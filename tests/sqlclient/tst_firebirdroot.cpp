@@ -191,47 +191,24 @@ private slots:
         QVERIFY(!QFileInfo::exists(target + "/plugins"));
     }
 
-    // The program and the scripts name the same folder. A runtime folder
-    // that is not this user's alone (`su` passes root's on) is passed over.
+    // The program and the scripts name one folder per user, whatever the
+    // session's environment says.
     void sameDefaultFolder_data() {
         QTest::addColumn<QString>("runtime");
         QTest::addColumn<QString>("tmp");
-        QTest::addColumn<QString>("expected");
-        const QString uid = QString::number(geteuid());
-        const auto folder = [this](const QString& name, int mode) {
-            const QString path = dir.filePath("runtime-" + name);
-            QDir().mkpath(path);
-            ::chmod(QFile::encodeName(path).constData(), mode);
-            return path;
-        };
-        const QString own = folder("own", 0700);
-        QTest::newRow("runtime folder") << own << "/var/tmp" << own + "/quintara-firebird";
-        QTest::newRow("runtime folder others may write") << folder("open", 0777) << "/var/tmp"
-                                                         << "/var/tmp/quintara-firebird-" + uid;
-        QTest::newRow("missing runtime folder") << dir.filePath("runtime-none") << "/var/tmp"
-                                                << "/var/tmp/quintara-firebird-" + uid;
-        // Root's folder for the others; for root, one given away.
-        QString others = "/";
-        if (geteuid() == 0) {
-            others = folder("others", 0700);
-            QCOMPARE(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
-        }
-        QTest::newRow("another user's runtime folder") << others << "/var/tmp"
-                                                       << "/var/tmp/quintara-firebird-" + uid;
+        const QString own = dir.filePath("runtime-own");
+        QDir().mkpath(own);
+        ::chmod(QFile::encodeName(own).constData(), 0700);
+        QTest::newRow("runtime folder") << own << "";
         QTest::newRow("temporary folder") << ""
-                                          << "/var/tmp"
-                                          << "/var/tmp/quintara-firebird-" + uid;
+                                          << "/var/tmp";
+        QTest::newRow("both") << own << "/var/tmp";
         QTest::newRow("neither") << ""
-                                 << ""
-                                 << "/tmp/quintara-firebird-" + uid;
-        QTest::newRow("relative runtime folder ignored") << "run"
-                                                         << ""
-                                                         << "/tmp/quintara-firebird-" + uid;
+                                 << "";
     }
     void sameDefaultFolder() {
         QFETCH(QString, runtime);
         QFETCH(QString, tmp);
-        QFETCH(QString, expected);
         const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedTmp = qgetenv("TMPDIR");
         const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"),
                    hadTmp = qEnvironmentVariableIsSet("TMPDIR");
@@ -245,8 +222,54 @@ private slots:
         script("fb_default_root", &scripts);
         hadRuntime ? qputenv("XDG_RUNTIME_DIR", savedRuntime) : qunsetenv("XDG_RUNTIME_DIR");
         hadTmp ? qputenv("TMPDIR", savedTmp) : qunsetenv("TMPDIR");
+        const QString expected = "/tmp/quintara-firebird-" + QString::number(geteuid());
         QCOMPARE(program, expected);
         QCOMPARE(scripts, expected + "\n");
+    }
+
+    // Two processes of the user started from different environments (a
+    // desktop session's runtime folder, a shell's TMPDIR) see each other's
+    // locks on one database file: an update of a row the other holds is
+    // refused, never written over.
+    void processesOfOneUserShareLocks() {
+        TestDrive drive;
+        {
+            auto connection = TestDrive::mainConnection();
+            connection->open();
+            TestDrive::execute(*connection, "insert into COTDOLAR (COTDOLAR) values (1)");
+        }
+        const QString runtime = dir.filePath("runtime-session");
+        QDir().mkpath(runtime);
+        ::chmod(QFile::encodeName(runtime).constData(), 0700);
+        const auto isql = [&](QProcess& p, const QString& environment) {
+            p.start("bash", {"-c",
+                             "unset FIREBIRD FIREBIRD_LOCK XDG_RUNTIME_DIR TMPDIR; " + environment +
+                                 " . \"$0\" && fb_use_default_root && exec isql-fb -q -user SYSDBA \"$1\"",
+                             TestDrive::sourceDir() + "/scripts/firebird-root.sh", drive.mainDatabase()});
+            QVERIFY(p.waitForStarted());
+        };
+        QProcess holder;
+        isql(holder, "export XDG_RUNTIME_DIR='" + runtime + "';");
+        holder.write("set transaction no wait;\nupdate COTDOLAR set COTDOLAR = 2;\nselect 'HELD' from RDB$DATABASE;\n");
+        QVERIFY(QTest::qWaitFor(
+            [&] { return holder.readAllStandardOutput().contains("HELD") || holder.state() == QProcess::NotRunning; },
+            30000));
+        QCOMPARE(holder.state(), QProcess::Running);
+
+        QProcess other;
+        isql(other, "export TMPDIR=/var/tmp;");
+        other.write("set transaction no wait;\nupdate COTDOLAR set COTDOLAR = 3;\ncommit;\n");
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(30000));
+        QVERIFY2(other.readAllStandardError().contains("update conflicts with concurrent update"),
+                 "the second process wrote over a row the first held");
+
+        holder.write("commit;\n");
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(30000));
+        auto connection = TestDrive::mainConnection();
+        connection->open();
+        QCOMPARE(TestDrive::column(*connection, "select cast(COTDOLAR as integer) from COTDOLAR"), QStringList{"2"});
     }
 };
 
