@@ -231,6 +231,14 @@ void print(const Measured& m, int rounds) {
     };
     std::printf("\nQSqlTableModel / program: open %.2f x, refresh %.2f x (above 1: the program is faster)\n",
                 versus("open", "qsql.open"), versus("refresh", "qsql.refresh"));
+    const double rows = value("open.rows").toDouble();
+    if (rows > 0)
+        std::printf("Per floral row (compare runs of other --floral sizes for linearity): open %.1f us, refresh "
+                    "%.1f us, floor fetch %.1f us, QSqlTableModel open %.1f us\n",
+                    stats(m, QStringLiteral("open")).median * 1000 / rows,
+                    stats(m, QStringLiteral("refresh")).median * 1000 / rows,
+                    stats(m, QStringLiteral("floor.fetch")).median * 1000 / rows,
+                    stats(m, QStringLiteral("qsql.open")).median * 1000 / rows);
     std::printf("Start-up (%s platform, from the start of the process): login panel painted after %.0f ms, takes "
                 "input after %.0f ms\n",
                 qPrintable(value("startup.platform")), stats(m, QStringLiteral("startup.paint")).median,
