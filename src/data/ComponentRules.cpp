@@ -8,6 +8,7 @@
 
 #include "platform/Abort.h"
 #include "platform/Messages.h"
+#include "sqlclient/SqlError.h"
 #include "sqlclient/Values.h"
 
 #include <QElapsedTimer>
@@ -274,7 +275,18 @@ void TDM::SinonimosAfterInsert() {
 }
 
 void TDM::SinonimosAfterPost() {
-    Sinonimos.applyUpdates(0);
+    // A synonym the database refuses (another component's, say) is taken off
+    // the list, which shows what is stored again, and the refusal is raised
+    // with the database's reason: it is neither shown as if stored nor left
+    // in the log to hold back every re-read after it.
+    if (Sinonimos.applyUpdates(0) > 0) {
+        const QString text = QStringLiteral("Não foi possível cadastrar <") +
+                             Sinonimos.fieldByName(QStringLiteral("APELIDO"))->asString() +
+                             QStringLiteral("> como sinônimo de ") + ComponentesCOMPONENTE->asString() +
+                             QStringLiteral(":\r") + Sinonimos.lastApplyErrors().front().message;
+        Sinonimos.cancelUpdates();
+        throw sqlclient::DatabaseError(text);
+    }
     Sinonimos.refresh();
 }
 

@@ -32,11 +32,16 @@ void openOn(const QString& code) {
 }
 
 // Types into the current cell, as a user does: the first key opens the
-// cell's editor, the others go to it; then Enter.
-void typeAndEnter(const QString& text) {
+// cell's editor, the others go to it.
+void type(const QString& text) {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()), QString(c),
                             Qt::NoModifier);
+}
+
+// Types, then Enter.
+void typeAndEnter(const QString& text) {
+    type(text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid()));
 }
@@ -182,6 +187,31 @@ private slots:
         QTest::keyClick(grid(), Qt::Key_Insert);
         typeAndEnter("choupo");
         QCOMPARE(r.values("select APELIDO from SINONIMO where CODIGO = '000002'"), QStringList{"Choupo"});
+    }
+
+    // A row left with an arrow key is posted as typed; one the database
+    // refuses is said with the database's reason and leaves the list, which
+    // shows what is stored.
+    void refusedRowLeftWithArrow() {
+        RegistryRun r;
+        QVERIFY(r.started);
+        openOn("000001");
+        QTest::keyClick(grid(), Qt::Key_Insert);
+        type("Faia");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(r.run.recorder.texts(),
+                 QStringList{QString::fromUtf8("Não foi possível cadastrar <Faia> como sinônimo de Agrimony:\r"
+                                               "violation of PRIMARY or UNIQUE KEY constraint \"PK_SINONIMO\" on "
+                                               "table \"SINONIMO\"\n-Problematic key value is (\"APELIDO\" = 'Faia')")});
+        QCOMPARE(r.values("select CODIGO from SINONIMO where APELIDO = 'Faia'"), QStringList{"000003"});
+        QCOMPARE(shownSynonyms(), QStringList{"Agrimonia"});
+        QCOMPARE(DM->Sinonimos.changeCount(), 0);
+        QCOMPARE(DM->Sinonimos.state(), sqlclient::ClientDataSet::State::Browse);
+        // The user goes on: the next synonym is stored.
+        QTest::keyClick(grid(), Qt::Key_Insert);
+        typeAndEnter("choupo");
+        QCOMPARE(r.values("select APELIDO from SINONIMO where CODIGO = '000001' order by APELIDO"),
+                 (QStringList{"Agrimonia", "Choupo"}));
     }
 
     // Enter on a synonym left empty drops it without a word; a stored one
