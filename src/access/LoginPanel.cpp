@@ -3,6 +3,7 @@
 #include "ui_LoginPanel.h"
 
 #include "data/MainWindowLink.h"
+#include "platform/ErrorReport.h"
 
 TLoginPanel::TLoginPanel(TMainWindowLink* window, QWidget* parent)
     : QFrame(parent), ui_(std::make_unique<Ui::TLoginPanel>()), window_(window) {
@@ -24,8 +25,8 @@ TLoginPanel::TLoginPanel(TMainWindowLink* window, QWidget* parent)
     EditNome->onExit = [this] { EditNomeExit(); };
     EditNome->onKeyPress = [this](QChar& key) { EditNomeKeyPress(key); };
     EditSenhaU->onKeyPress = [this](QChar& key) { EditSenhaUKeyPress(key); };
-    connect(BotOkSenha, &QPushButton::clicked, this, [this] { BotOkSenhaClick(); });
-    connect(BotCancSenha, &QPushButton::clicked, this, [this] { BotCancSenhaClick(); });
+    connect(BotOkSenha, &QPushButton::clicked, this, platform::reported([this] { BotOkSenhaClick(); }));
+    connect(BotCancSenha, &QPushButton::clicked, this, platform::reported([this] { BotCancSenhaClick(); }));
     hide();
 }
 

@@ -8,8 +8,9 @@
 #include "data/UDM2.h"
 #include "data/udm.h"
 #include "dbcontrols/ButtonRoles.h"
-#include "platform/DisabledText.h"
 #include "manual/ContextHelp.h"
+#include "platform/DisabledText.h"
+#include "platform/ErrorReport.h"
 #include "platform/Messages.h"
 #include "platform/TColor.h"
 #include "platform/UserName.h"
@@ -58,7 +59,7 @@ TFormCadCaps::TFormCadCaps(QWidget* parent) : QWidget(parent), ui_(std::make_uni
     BotOkSenha = PainelLogin->BotOkSenha;
     BotCancSenha = PainelLogin->BotCancSenha;
 
-    connect(BotFecharComp, &QPushButton::clicked, this, [this] { BotFecharCompClick(); });
+    connect(BotFecharComp, &QPushButton::clicked, this, platform::reported([this] { BotFecharCompClick(); }));
     dbcontrols::setCancelButton(this, BotFecharComp);
     new TContextHelp(this);
     MainWindowLink = this;

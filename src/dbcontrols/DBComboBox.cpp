@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "DataText.h"
+#include "platform/ErrorReport.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(NoInsert); // Enter never adds the typed text to the items
     text_ = std::make_unique<DataText>(this, lineEdit(), this, [this](const QString& t) { showText(t); });
-    connect(this, &QComboBox::activated, this, [this] { run(onClick); });
+    connect(this, &QComboBox::activated, this, platform::reported([this] { run(onClick); }));
 }
 
 DBComboBox::~DBComboBox() = default;

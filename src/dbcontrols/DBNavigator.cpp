@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "NavigatorButton.h"
+#include "platform/ErrorReport.h"
 #include "platform/Messages.h"
 #include "sqlclient/ClientDataSet.h"
 #include "sqlclient/DataSource.h"
@@ -89,11 +90,11 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
         b->setObjectName(QString::fromLatin1(kNames[i]));
         b->setToolTip(QString::fromUtf8(kHints[i]));
         b->setIcon(glyph(Button(i)));
-        connect(b, &QAbstractButton::clicked, this, [this, i] {
-            cursor_ = i;
-            showCursor();
-            btnClick(Button(i));
-        });
+        connect(b, &QAbstractButton::clicked, this, platform::reported([this, i] {
+                    cursor_ = i;
+                    showCursor();
+                    btnClick(Button(i));
+                }));
         buttons_[size_t(i)] = b;
     }
     updateButtons();

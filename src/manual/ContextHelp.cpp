@@ -3,6 +3,7 @@
 #include "UnitDOC.h"
 
 #include "data/ManualSubject.h"
+#include "platform/ErrorReport.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -82,7 +83,7 @@ TContextHelp::TContextHelp(QWidget* mainWindow) : QObject(mainWindow), window_(m
         ajuda_ = popupMenu_->addAction(QStringLiteral("Ajuda"));
         ajuda_->setObjectName(QStringLiteral("ManualdeOperao1"));
     }
-    connect(ajuda_, &QAction::triggered, this, [this] { ManualdeOperao1Click(); });
+    connect(ajuda_, &QAction::triggered, this, platform::reported([this] { ManualdeOperao1Click(); }));
 
     prepare(mainWindow);
     for (QWidget* w : mainWindow->findChildren<QWidget*>())

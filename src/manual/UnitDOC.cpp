@@ -100,10 +100,10 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFor
 
     DBRichEdit1->setPopupMenu(PopupMenu1);
     DBRichEdit1->onChange = [this] { DBRichEdit1Change(); };
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(Incluirnovapgina1, &QAction::triggered, this, [this] { Incluirnovapgina1Click(); });
-    connect(Excluirpginacorrente1, &QAction::triggered, this, [this] { Excluirpginacorrente1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, platform::reported([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, platform::reported([this] { BitBtn2Click(); }));
+    connect(Incluirnovapgina1, &QAction::triggered, this, platform::reported([this] { Incluirnovapgina1Click(); }));
+    connect(Excluirpginacorrente1, &QAction::triggered, this, platform::reported([this] { Excluirpginacorrente1Click(); }));
 }
 
 TForm2::~TForm2() {

@@ -1,22 +1,6 @@
 #include "ErrorReport.h"
 
-#include "Abort.h"
-#include "Messages.h"
-
-#include <exception>
-
 namespace platform {
-
-void reportCurrentException() {
-    try {
-        throw;
-    } catch (const Abort&) {
-    } catch (const std::exception& e) {
-        showError(QString::fromUtf8(e.what()));
-    } catch (...) {
-        showError(QStringLiteral("Erro desconhecido."));
-    }
-}
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 

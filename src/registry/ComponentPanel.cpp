@@ -5,6 +5,7 @@
 #include "data/udm.h"
 #include "dbcontrols/Colors.h"
 #include "dbcontrols/DataBinding.h"
+#include "platform/ErrorReport.h"
 #include "registry/SearchPanel.h"
 
 TComponentPanel::TComponentPanel(QWidget* parent) : QFrame(parent), ui_(std::make_unique<Ui::TComponentPanel>()) {
@@ -56,11 +57,14 @@ TComponentPanel::TComponentPanel(QWidget* parent) : QFrame(parent), ui_(std::mak
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
     bindHandlers();
-    connect(botsinonimos, &QPushButton::clicked, PainelSinonimos, &TSynonymPanel::botsinonimosClick);
-    connect(BotFichaTec, &QPushButton::clicked, PainelFichaTecnica, &TTechSheetPanel::BotFichaTecClick);
+    connect(botsinonimos, &QPushButton::clicked, PainelSinonimos,
+            platform::reported([this] { PainelSinonimos->botsinonimosClick(); }));
+    connect(BotFichaTec, &QPushButton::clicked, PainelFichaTecnica,
+            platform::reported([this] { PainelFichaTecnica->BotFichaTecClick(); }));
 
     ui_->pnlTabelaComp->setNavigator(DBNavigator1);
-    connect(botgradecomp, &QPushButton::clicked, this, [this] { ui_->pnlTabelaComp->botgradecompClick(); });
+    connect(botgradecomp, &QPushButton::clicked, this,
+            platform::reported([this] { ui_->pnlTabelaComp->botgradecompClick(); }));
     ui_->Painel_Opcoes_de_Sistemas_Florais->setFields(DBEdit14, DBCBGrupo);
 }
 

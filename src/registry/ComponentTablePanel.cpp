@@ -4,6 +4,7 @@
 
 #include "data/MainWindowLink.h"
 #include "dbcontrols/Colors.h"
+#include "platform/ErrorReport.h"
 
 TComponentTablePanel::TComponentTablePanel(QWidget* parent)
     : QFrame(parent), ui_(std::make_unique<Ui::TComponentTablePanel>()) {
@@ -20,7 +21,7 @@ TComponentTablePanel::TComponentTablePanel(QWidget* parent)
     GradeComponentes->onDrawColumnCell = [this](dbcontrols::DBGrid::Cell& cell) {
         GradeComponentesDrawColumnCell(cell);
     };
-    connect(BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
+    connect(BitBtn13, &QPushButton::clicked, this, platform::reported([this] { BitBtn13Click(); }));
 }
 
 TComponentTablePanel::~TComponentTablePanel() = default;

@@ -7,6 +7,7 @@
 #include "dbcontrols/ButtonRoles.h"
 #include "dbcontrols/Colors.h"
 #include "dbcontrols/DataBinding.h"
+#include "platform/ErrorReport.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -43,8 +44,8 @@ TFloralSystemsPanel::TFloralSystemsPanel(QWidget* parent)
     dbcontrols::setWantsEscape(DBGrid6);
     DBGrid6->onKeyDown = [this](int& key, Qt::KeyboardModifiers modifiers) { DBGrid6KeyDown(key, modifiers); };
     DBGrid6->onKeyPress = [this](QChar& key) { DBGrid6KeyPress(key); };
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, platform::reported([this] { BitBtn2Click(); }));
+    connect(BitBtn5, &QPushButton::clicked, this, platform::reported([this] { BitBtn5Click(); }));
 }
 
 TFloralSystemsPanel::~TFloralSystemsPanel() = default;

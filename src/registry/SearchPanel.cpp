@@ -11,6 +11,7 @@
 #include "data/udm.h"
 #include "dbcontrols/ButtonRoles.h"
 #include "dbcontrols/DataBinding.h"
+#include "platform/ErrorReport.h"
 #include "platform/Messages.h"
 #include "sqlclient/Values.h"
 
@@ -46,12 +47,12 @@ void TSearchPanel::attach(TComponentPanel* screen, TComponentChoices* components
     screen_ = screen;
     components_ = components;
     synonyms_ = synonyms;
-    connect(screen->BotPesqcomp, &QPushButton::clicked, this, [this] { BotPesqcompClick(); });
-    connect(components->AceitaComp, &QPushButton::clicked, this, [this] { AceitaCompClick(); });
-    connect(components->AbandonaPesqComp, &QPushButton::clicked, this, [this] { AbandonaPesqCompClick(); });
+    connect(screen->BotPesqcomp, &QPushButton::clicked, this, platform::reported([this] { BotPesqcompClick(); }));
+    connect(components->AceitaComp, &QPushButton::clicked, this, platform::reported([this] { AceitaCompClick(); }));
+    connect(components->AbandonaPesqComp, &QPushButton::clicked, this, platform::reported([this] { AbandonaPesqCompClick(); }));
     components->GradeCompNomes->onKeyPress = [this](QChar& key) { GradeCompNomesKeyPress(key); };
-    connect(synonyms->BitBtn10, &QPushButton::clicked, this, [this] { BitBtn10Click(); });
-    connect(synonyms->BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
+    connect(synonyms->BitBtn10, &QPushButton::clicked, this, platform::reported([this] { BitBtn10Click(); }));
+    connect(synonyms->BitBtn11, &QPushButton::clicked, this, platform::reported([this] { BitBtn11Click(); }));
 }
 
 void TSearchPanel::BotPesqcompClick() {

@@ -5,6 +5,7 @@
 #include "data/MainWindowLink.h"
 #include "data/TextRoutines.h"
 #include "data/udm.h"
+#include "platform/ErrorReport.h"
 #include "platform/Messages.h"
 #include "sqlclient/Values.h"
 
@@ -23,7 +24,7 @@ TSynonymPanel::TSynonymPanel(QWidget* parent) : QFrame(parent), ui_(std::make_un
 
     GradeSinonimos->setColumns({{QStringLiteral("APELIDO"), QStringLiteral("Sinônimo"), 250}});
     GradeSinonimos->onKeyPress = [this](QChar& key) { GradeSinonimosKeyPress(key); };
-    connect(BotFechSinon, &QPushButton::clicked, this, [this] { BotFechSinonClick(); });
+    connect(BotFechSinon, &QPushButton::clicked, this, platform::reported([this] { BotFechSinonClick(); }));
 }
 
 TSynonymPanel::~TSynonymPanel() = default;

@@ -5,6 +5,7 @@
 #include "data/MainWindowLink.h"
 #include "data/udm.h"
 #include "dbcontrols/ButtonRoles.h"
+#include "platform/ErrorReport.h"
 
 #include <exception>
 
@@ -13,7 +14,7 @@ TTechSheetPanel::TTechSheetPanel(QWidget* parent) : QFrame(parent), ui_(std::mak
     Panel58 = ui_->Panel58;
     DBFichaTec = ui_->DBFichaTec;
     BotFecharFT = ui_->BotFecharFT;
-    connect(BotFecharFT, &QPushButton::clicked, this, [this] { BotFecharFTClick(); });
+    connect(BotFecharFT, &QPushButton::clicked, this, platform::reported([this] { BotFecharFTClick(); }));
 }
 
 TTechSheetPanel::~TTechSheetPanel() = default;

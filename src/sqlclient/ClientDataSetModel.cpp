@@ -1,5 +1,7 @@
 #include "ClientDataSetModel.h"
 
+#include "platform/Reported.h"
+
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
 
@@ -202,12 +204,10 @@ void ClientDataSetModel::followCurrentRow(QItemSelectionModel* selection) {
     connect(selection, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& now) {
         if (syncing_ || changing_ || !now.isValid())
             return;
-        try {
-            setCurrentRow(now.row());
-        } catch (...) {
-            showCurrentRow(); // the data set stayed where it was
-            throw;
-        }
+        // Reported here: the row change comes from the view, and an error
+        // (a refused post of the row left) must not unwind through it. The
+        // view then goes back to the row the data set stayed on.
+        platform::runReported([&] { setCurrentRow(now.row()); });
         showCurrentRow();
     });
     showCurrentRow();
