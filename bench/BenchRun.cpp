@@ -1,6 +1,7 @@
 #include "BenchRun.h"
 
 #include "Figures.h"
+#include "MonotonicClock.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -10,8 +11,6 @@
 #include <cstring>
 #include <map>
 #include <vector>
-
-#include <time.h>
 
 namespace bench {
 namespace {
@@ -47,12 +46,6 @@ bool measure(const QString& figure, const QString& drive, int rounds, const QStr
             out.info[key] = rest;
     }
     return true;
-}
-
-qint64 monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 // Starts the program (with its start-up probe) once per round, after one

@@ -4,23 +4,19 @@
 // started the process (its monotonic clock reading, in
 // QUINTARA_BENCH_START_NS), then ends the program.
 
+#include "MonotonicClock.h"
+
 #include "data/udm.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 
-#include <time.h>
-
 #include <cstdio>
 
 namespace {
 
-qint64 monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
+using bench::monotonicNs;
 
 class StartupProbe : public QObject {
 public:

@@ -8,6 +8,7 @@
 #include "sqlclient/SqlQuery.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 struct RegistryRun {
@@ -39,3 +40,16 @@ struct RegistryRun {
     std::unique_ptr<sqlclient::Connection> con;
     bool started = false;
 };
+
+// The main window's button bar, which an open panel disables.
+inline QList<QPushButton*> mainButtons() {
+    return {FormCadCaps->botgradecomp, FormCadCaps->botsinonimos, FormCadCaps->BotPesqcomp, FormCadCaps->BotFichaTec,
+            FormCadCaps->BotFecharComp};
+}
+
+inline bool mainButtonsEnabled() {
+    for (QPushButton* b : mainButtons())
+        if (!b->isEnabled())
+            return false;
+    return true;
+}

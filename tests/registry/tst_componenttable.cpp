@@ -19,11 +19,6 @@ TComponentTablePanel* table() {
     return FormCadCaps->PainelComponentes->findChild<TComponentTablePanel*>("pnlTabelaComp");
 }
 
-QList<QPushButton*> mainButtons() {
-    return {FormCadCaps->botgradecomp, FormCadCaps->botsinonimos, FormCadCaps->BotPesqcomp, FormCadCaps->BotFichaTec,
-            FormCadCaps->BotFecharComp};
-}
-
 void openTable() {
     QTest::mouseClick(FormCadCaps->botgradecomp, Qt::LeftButton);
 }

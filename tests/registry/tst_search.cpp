@@ -27,18 +27,6 @@ TSynonymChoices* synonymList() {
     return FormCadCaps->PainelComponentes->findChild<TSynonymChoices*>("PainelPesqSino");
 }
 
-QList<QPushButton*> mainButtons() {
-    return {FormCadCaps->botgradecomp, FormCadCaps->botsinonimos, FormCadCaps->BotPesqcomp, FormCadCaps->BotFichaTec,
-            FormCadCaps->BotFecharComp};
-}
-
-bool mainButtonsEnabled() {
-    for (QPushButton* b : mainButtons())
-        if (!b->isEnabled())
-            return false;
-    return true;
-}
-
 bool mainButtonsDisabled() {
     for (QPushButton* b : mainButtons())
         if (b->isEnabled())

@@ -54,14 +54,6 @@ QStringList shownSynonyms() {
     return shown;
 }
 
-bool mainButtonsEnabled() {
-    for (QWidget* b : {FormCadCaps->botgradecomp, FormCadCaps->botsinonimos, FormCadCaps->BotPesqcomp,
-                       FormCadCaps->BotFichaTec, FormCadCaps->BotFecharComp})
-        if (!b->isEnabled())
-            return false;
-    return true;
-}
-
 } // namespace
 
 class TestSynonymPanel : public QObject {

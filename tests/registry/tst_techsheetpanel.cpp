@@ -14,14 +14,6 @@ TTechSheetPanel* panel() {
     return FormCadCaps->PainelComponentes->PainelFichaTecnica;
 }
 
-bool mainButtonsEnabled() {
-    for (QWidget* b : {FormCadCaps->botgradecomp, FormCadCaps->botsinonimos, FormCadCaps->BotPesqcomp,
-                       FormCadCaps->BotFichaTec, FormCadCaps->BotFecharComp})
-        if (!b->isEnabled())
-            return false;
-    return true;
-}
-
 void open() {
     QTest::mouseClick(FormCadCaps->BotFichaTec, Qt::LeftButton);
     QVERIFY(panel()->isVisible());
